@@ -1,0 +1,56 @@
+#include "platform/core/DelayedCalls.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+
+namespace inkleap {
+
+void DelayedCalls::Add(Component* owner, std::string name, float delaySeconds, float repeatSeconds,
+                       std::function<void()> call) {
+  calls_.push_back({owner, std::move(name), time_.TimeSinceStart() + std::max(0.0f, delaySeconds), repeatSeconds,
+                    std::move(call)});
+}
+
+void DelayedCalls::Cancel(const Component* owner, std::string_view name) {
+  for (auto& c : calls_) {
+    if (c.owner == owner && c.name == name) c.cancelled = true;
+  }
+}
+
+void DelayedCalls::CancelAll(const Component* owner) {
+  for (auto& c : calls_) {
+    if (c.owner == owner) c.cancelled = true;
+  }
+}
+
+bool DelayedCalls::IsPending(const Component* owner, std::string_view name) const {
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return !c.cancelled && c.owner == owner && c.name == name; });
+}
+
+void DelayedCalls::RunDue() {
+  if (running_) return;
+  running_ = true;
+  const double now = time_.TimeSinceStart() + 1e-6;
+  // Order by due time (stable, so equal times keep the order they were added in).
+  std::vector<size_t> due;
+  for (size_t i = 0; i < calls_.size(); ++i) {
+    if (!calls_[i].cancelled && calls_[i].due <= now) due.push_back(i);
+  }
+  std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return calls_[a].due < calls_[b].due; });
+  for (size_t i : due) {
+    if (calls_[i].cancelled) continue;
+    std::function<void()> call = calls_[i].call;  // the vector may grow while it runs
+    if (calls_[i].repeatSeconds > 0.0f) {
+      calls_[i].due += calls_[i].repeatSeconds;
+    } else {
+      calls_[i].cancelled = true;
+    }
+    call();
+  }
+  std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+  running_ = false;
+}
+
+}  // namespace inkleap

@@ -1,0 +1,218 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace inkleap {
+
+namespace {
+// Accumulated float time rounds; a step due within this margin is taken now.
+constexpr double STEP_TOLERANCE = 1e-9;
+}  // namespace
+
+Scene::Scene(uint64_t seed) : random_(seed) {}
+
+Scene::~Scene() { Clear(); }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
+  GameObject& ref = *object;
+  ref.parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(std::move(object));
+    ref.activeInHierarchy_ = parent->activeInHierarchy_;
+  } else {
+    roots_.push_back(std::move(object));
+  }
+  return ref;
+}
+
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& root) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+  assert(it != roots_.end() && "not a root of this scene");
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  roots_.erase(it);
+  return owned;
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyQueued_) return;
+  object.destroyQueued_ = true;
+  objectsToDestroy_.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.destroyQueued_) return;
+  component.destroyQueued_ = true;
+  componentsToDestroy_.emplace_back(&component);
+}
+
+void Scene::RunDestroyHooks(GameObject& object) {
+  object.destroyQueued_ = true;
+  for (size_t i = 0; i < object.children_.size(); ++i) RunDestroyHooks(*object.children_[i]);
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroyed_) continue;
+    if (c.on_) {
+      c.on_ = false;
+      c.OnDisable();
+    }
+    routines_.StopAll(&c);
+    delayed_.CancelAll(&c);
+    if (c.awoken_) c.OnDestroy();
+    c.destroyed_ = true;
+    components_[c.sceneIndex_] = nullptr;
+    componentsHaveGaps_ = true;
+  }
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+  RunDestroyHooks(object);
+  std::unique_ptr<GameObject> owned = object.parent_ ? object.parent_->TakeChild(object) : TakeRoot(object);
+  owned.reset();
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+  if (!c.destroyed_) {
+    if (c.on_) {
+      c.on_ = false;
+      c.OnDisable();
+    }
+    routines_.StopAll(&c);
+    delayed_.CancelAll(&c);
+    if (c.awoken_) c.OnDestroy();
+    c.destroyed_ = true;
+    components_[c.sceneIndex_] = nullptr;
+    componentsHaveGaps_ = true;
+  }
+  auto& list = c.gameObject_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void Scene::Clear() {
+  objectsToDestroy_.clear();
+  componentsToDestroy_.clear();
+  while (!roots_.empty()) DestroyImmediate(*roots_.back());
+  CompactComponents();
+}
+
+void Scene::ProcessDestroyQueue() {
+  // Hooks may queue more destruction; keep going until nothing is left.
+  while (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
+    std::vector<Handle<Component>> components = std::move(componentsToDestroy_);
+    componentsToDestroy_.clear();
+    for (auto& handle : components) {
+      if (Component* c = handle.Get()) DestroyComponentNow(*c);
+    }
+    std::vector<Handle<GameObject>> objects = std::move(objectsToDestroy_);
+    objectsToDestroy_.clear();
+    for (auto& handle : objects) {
+      if (GameObject* o = handle.Get()) DestroyImmediate(*o);
+    }
+  }
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->Name() != first) continue;
+    if (slash == std::string_view::npos) return root.get();
+    if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  std::vector<const GameObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->ActiveInHierarchy()) continue;
+    if (o->CompareTag(tag)) return const_cast<GameObject*>(o);
+    for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+  std::vector<GameObject*> roots;
+  roots.reserve(roots_.size());
+  for (const auto& r : roots_) roots.push_back(r.get());
+  return roots;
+}
+
+void Scene::Register(Component& component) {
+  component.sceneIndex_ = components_.size();
+  components_.push_back(&component);
+}
+
+void Scene::CompactComponents() {
+  if (!componentsHaveGaps_) return;
+  std::erase(components_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+  componentsHaveGaps_ = false;
+}
+
+template <class Fn>
+void Scene::ForEachRunning(Fn&& fn) {
+  const size_t count = components_.size();  // components added now run from the next phase
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->on_ && c->started_) fn(*c);
+  }
+}
+
+void Scene::RunStarts() {
+  // Start may add components; they start in this same pass, before any update of theirs.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->on_ && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void Scene::Tick(double realSeconds) {
+  ++time_.frameCount_;
+  const float unscaled = static_cast<float>(std::min<double>(std::max(realSeconds, 0.0), Time::MAXIMUM_DELTA_TIME));
+  time_.realtime_ += std::max(realSeconds, 0.0);
+  time_.unscaledDeltaTime_ = unscaled;
+  time_.unscaledTime_ += unscaled;
+  time_.deltaTime_ = unscaled * time_.timeScale_;
+  time_.time_ += time_.deltaTime_;
+
+  time_.fixedAccumulator_ += time_.deltaTime_;
+  while (time_.fixedAccumulator_ + STEP_TOLERANCE >= Time::FIXED_DELTA_TIME) {
+    time_.fixedAccumulator_ -= Time::FIXED_DELTA_TIME;
+    RunStarts();
+    time_.inFixedStep_ = true;
+    ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    for (auto& s : systems_) s->FixedStep(Time::FIXED_DELTA_TIME);
+    time_.inFixedStep_ = false;
+    time_.fixedTime_ += Time::FIXED_DELTA_TIME;
+    for (auto& s : systems_) s->AfterFixedStep();
+  }
+
+  RunStarts();
+  ForEachRunning([](Component& c) { c.Update(); });
+  delayed_.RunDue();
+  routines_.ResumeAll();
+  ForEachRunning([](Component& c) { c.LateUpdate(); });
+  ProcessDestroyQueue();
+  CompactComponents();
+  for (auto& s : systems_) s->EndFrame();
+}
+
+void Scene::SendApplicationFocus(bool hasFocus) {
+  ForEachRunning([&](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void Scene::SendApplicationQuit() {
+  ForEachRunning([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace inkleap
