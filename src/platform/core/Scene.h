@@ -18,6 +18,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Time.h"
 
 namespace inkleap {
@@ -75,6 +76,9 @@ class Scene {
   RoutineScheduler& Routines() { return routines_; }
   DelayedCalls& Delayed() { return delayed_; }
   HandleTable& Handles() { return handles_; }
+  // The outside services the app provided (preference store, clocks, audio ...).
+  ServiceRegistry& Services() { return services_; }
+  const ServiceRegistry& Services() const { return services_; }
   size_t ObjectCount() const { return handles_.LiveCount(); }
 
   // Adds an engine system; the scene owns it.
@@ -119,6 +123,7 @@ class Scene {
   Random random_;
   RoutineScheduler routines_{time_};
   DelayedCalls delayed_{time_};
+  ServiceRegistry services_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // every live component, in creation order
