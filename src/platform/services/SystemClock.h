@@ -1,0 +1,18 @@
+#pragma once
+// The desktop clock: the system's real-time clock and its time zone (TZ or /etc/localtime).
+
+#include "platform/services/Clock.h"
+
+namespace inkleap {
+
+class SystemClock final : public IClock {
+ public:
+  DateTime LocalNow() const override;
+  DateTime UtcNow() const override;
+  // A local time that a daylight-saving change skips or repeats resolves as the C library's
+  // mktime resolves it.
+  DateTime ToUtc(const DateTime& local) const override;
+  DateTime ToLocal(const DateTime& utc) const override;
+};
+
+}  // namespace inkleap

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/services/DateTimePrinter.h"
+#include "platform/services/ScriptedClock.h"
+#include "platform/services/SystemClock.h"
+
+namespace inkleap {
+namespace {
+
+// Sets the process's time zone for one test and restores it after.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) previous_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (previous_) {
+      setenv("TZ", previous_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+TEST(SystemClock, ConvertsThroughTheSystemTimeZone) {
+  struct Case {
+    const char* zone;  // POSIX zone rules, so no time zone database is needed
+    DateTime utc;
+    DateTime local;
+  };
+  const Case cases[] = {
+      {"XXX-3", DateTime::Utc(2026, 12, 23, 17, 0, 0), DateTime::Local(2026, 12, 23, 20, 0, 0)},
+      {"XXX-3", DateTime::Utc(2026, 12, 31, 22, 30, 0), DateTime::Local(2027, 1, 1, 1, 30, 0)},
+      {"EST5EDT,M3.2.0,M11.1.0", DateTime::Utc(2026, 1, 15, 17, 0, 0), DateTime::Local(2026, 1, 15, 12, 0, 0)},
+      {"EST5EDT,M3.2.0,M11.1.0", DateTime::Utc(2026, 7, 15, 16, 0, 0), DateTime::Local(2026, 7, 15, 12, 0, 0)},
+      {"UTC0", DateTime::Utc(2026, 1, 1), DateTime::Local(2026, 1, 1)},
+  };
+  const SystemClock clock;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + c.utc.ToIsoText());
+    ScopedTimeZone zone(c.zone);
+    EXPECT_EQ(clock.ToLocal(c.utc), c.local);
+    EXPECT_EQ(clock.ToUtc(c.local), c.utc);
+  }
+}
+
+TEST(SystemClock, ReadsTheSystemTime) {
+  ScopedTimeZone zone("XXX-3");
+  const SystemClock clock;
+  const int64_t before = static_cast<int64_t>(std::time(nullptr));
+  const DateTime utc = clock.UtcNow();
+  const DateTime local = clock.LocalNow();
+  const int64_t after = static_cast<int64_t>(std::time(nullptr));
+  EXPECT_EQ(utc.kind, DateTimeKind::Utc);
+  EXPECT_EQ(local.kind, DateTimeKind::Local);
+  EXPECT_GE(utc.ToUnixSeconds(), before);
+  EXPECT_LE(utc.ToUnixSeconds(), after);
+  DateTime utcPlusThreeHours = utc.AddSeconds(3 * 3600.0);
+  utcPlusThreeHours.kind = DateTimeKind::Local;
+  EXPECT_NEAR(DateTime::SecondsBetween(utcPlusThreeHours, local), 0.0, 2.0);
+}
+
+TEST(ScriptedClock, StartsAtNoonOnNewYearsDayAndStandsStill) {
+  const ScriptedClock clock;
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 1, 1, 12, 0, 0));
+  EXPECT_EQ(clock.UtcNow(), DateTime::Utc(2026, 1, 1, 12, 0, 0));
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 1, 1, 12, 0, 0));
+}
+
+TEST(ScriptedClock, SetAndAdvance) {
+  ScriptedClock clock;
+  clock.Set(ParseIsoLocal("2026-12-23T20:00:00").Value());
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 23, 20, 0, 0));
+  for (int frame = 0; frame < 60; ++frame) clock.AdvanceSeconds(1.0 / 60.0);
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 23, 20, 0, 1));
+  clock.AdvanceSeconds(4 * 3600.0 - 1.0);
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 24, 0, 0, 0));
+  clock.AdvanceSeconds(-0.5);
+  EXPECT_EQ(clock.LocalNow(), (DateTime{2026, 12, 23, 23, 59, 59, 500, DateTimeKind::Local}));
+}
+
+TEST(ScriptedClock, HoursOfFramesStayExact) {
+  ScriptedClock clock(DateTime::Local(2026, 12, 23, 20, 0, 0));
+  for (int frame = 0; frame < 60 * 60 * 60; ++frame) clock.AdvanceSeconds(1.0 / 60.0);
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 23, 21, 0, 0));
+}
+
+TEST(ScriptedClock, FixedUtcOffset) {
+  ScriptedClock clock(DateTime::Local(2026, 12, 23, 1, 30, 0), 2 * 3600);
+  EXPECT_EQ(clock.UtcNow(), DateTime::Utc(2026, 12, 22, 23, 30, 0));
+  EXPECT_EQ(clock.ToLocal(DateTime::Utc(2026, 12, 22, 23, 30, 0)), DateTime::Local(2026, 12, 23, 1, 30, 0));
+  // Changing the zone keeps the instant and moves the local reading.
+  clock.SetUtcOffsetSeconds(-5 * 3600);
+  EXPECT_EQ(clock.UtcNow(), DateTime::Utc(2026, 12, 22, 23, 30, 0));
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 22, 18, 30, 0));
+}
+
+}  // namespace
+}  // namespace inkleap
