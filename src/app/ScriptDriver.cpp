@@ -1,0 +1,215 @@
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Camera.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Engine.h"
+#include "platform/services/DateTime.h"
+#include "platform/services/ScriptedClock.h"
+#include "platform/services/ScriptedNetworkStatus.h"
+
+namespace inkleap {
+
+namespace {
+constexpr int FRAMES_PER_SECOND = 60;
+
+// A float as its shortest decimal form, so 0.1f dumps as 0.1.
+double ShortestDouble(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc{}) return value;
+  return std::strtod(std::string(buffer, end).c_str(), nullptr);
+}
+}  // namespace
+
+std::optional<double> ParseNumber(const std::string& text) {
+  double value = 0;
+  const char* begin = text.data();
+  if (!text.empty() && text.front() == '+') ++begin;
+  auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+ScriptDriver::ScriptDriver(Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {
+  RegisterBuiltins();
+}
+
+void ScriptDriver::Register(std::string name, int minArgs, int maxArgs, std::string usage, Handler handler) {
+  commands_[std::move(name)] = Command{minArgs, maxArgs, std::move(usage), std::move(handler)};
+}
+
+const ScriptDriver::Command* ScriptDriver::Lookup(const ScriptCommand& command, size_t& nameWords) const {
+  if (!command.args.empty()) {
+    auto two = commands_.find(command.verb + " " + command.args.front());
+    if (two != commands_.end()) {
+      nameWords = 2;
+      return &two->second;
+    }
+  }
+  auto one = commands_.find(command.verb);
+  if (one == commands_.end()) return nullptr;
+  nameWords = 1;
+  return &one->second;
+}
+
+ScriptDriver::Step ScriptDriver::Check(const std::vector<ScriptCommand>& script) const {
+  for (const ScriptCommand& command : script) {
+    size_t nameWords = 0;
+    const Command* found = Lookup(command, nameWords);
+    const std::string where = "line " + std::to_string(command.line) + ": ";
+    if (!found) {
+      return ScriptError(where + "unknown command '" + command.verb + "'");
+    }
+    const int args = static_cast<int>(command.args.size() - (nameWords - 1));
+    if (args < found->minArgs || (found->maxArgs >= 0 && args > found->maxArgs)) {
+      return ScriptError(where + "usage: " + found->usage);
+    }
+  }
+  return Ok();
+}
+
+int ScriptDriver::Run(const std::vector<ScriptCommand>& script) {
+  if (Step checked = Check(script); checked.outcome != Outcome::Continue) {
+    err_ << checked.message << "\n";
+    return 2;
+  }
+  for (const ScriptCommand& command : script) {
+    size_t nameWords = 0;
+    const Command* found = Lookup(command, nameWords);
+    const std::vector<std::string> args(command.args.begin() + static_cast<std::ptrdiff_t>(nameWords - 1),
+                                        command.args.end());
+    const Step step = found->handler(*this, args);
+    out_.flush();
+    if (step.outcome == Outcome::Continue) continue;
+    err_ << "line " << command.line << ": " << step.message << "\n";
+    return step.outcome == Outcome::ExpectationFailed ? 1 : 2;
+  }
+  return 0;
+}
+
+void ScriptDriver::Frames(int count) {
+  for (int i = 0; i < count; ++i) engine_.Frame(1.0 / FRAMES_PER_SECOND);
+}
+
+namespace {
+
+// A world point from two arguments, as screen pixels through the main camera.
+std::optional<Vec2> WorldArgToScreen(Engine& engine, const std::string& x, const std::string& y) {
+  const std::optional<double> wx = ParseNumber(x), wy = ParseNumber(y);
+  if (!wx || !wy) return std::nullopt;
+  const Vec2 world{static_cast<float>(*wx), static_cast<float>(*wy)};
+  Camera* camera = Camera::Main(engine.GetScene());
+  return camera ? camera->WorldToScreen(world) : world;
+}
+
+}  // namespace
+
+void ScriptDriver::RegisterBuiltins() {
+  Register("wait", 1, 1, "wait SECONDS", [](ScriptDriver& d, const auto& args) {
+    const std::optional<double> seconds = ParseNumber(args[0]);
+    if (!seconds || *seconds < 0) return ScriptError("wait needs a number of seconds >= 0");
+    d.Frames(static_cast<int>(std::lround(*seconds * FRAMES_PER_SECOND)));
+    return Ok();
+  });
+  Register("frames", 1, 1, "frames N", [](ScriptDriver& d, const auto& args) {
+    const std::optional<double> n = ParseNumber(args[0]);
+    if (!n || *n < 0 || *n != std::floor(*n)) return ScriptError("frames needs a whole number >= 0");
+    d.Frames(static_cast<int>(*n));
+    return Ok();
+  });
+  Register("clock set", 1, 1, "clock set YYYY-MM-DDTHH:MM:SS", [](ScriptDriver& d, const auto& args) {
+    ScriptedClock* clock = d.GetEngine().GetScriptedClock();
+    if (!clock) return ScriptError("the clock is not scripted in this run");
+    Result<DateTime> when = ParseIsoLocal(args[0]);
+    if (!when) return ScriptError("clock set: " + when.ErrorMessage());
+    clock->Set(*when);
+    return Ok();
+  });
+  Register("clock", 1, 1, "clock +SECONDS", [](ScriptDriver& d, const auto& args) {
+    ScriptedClock* clock = d.GetEngine().GetScriptedClock();
+    if (!clock) return ScriptError("the clock is not scripted in this run");
+    const std::optional<double> seconds = args[0].starts_with('+') ? ParseNumber(args[0]) : std::nullopt;
+    if (!seconds) return ScriptError("usage: clock +SECONDS or clock set YYYY-MM-DDTHH:MM:SS");
+    clock->AdvanceSeconds(*seconds);
+    return Ok();
+  });
+  Register("net", 1, 1, "net on | net off", [](ScriptDriver& d, const auto& args) {
+    ScriptedNetworkStatus* net = d.GetEngine().GetScriptedNetwork();
+    if (!net) return ScriptError("the network is not scripted in this run");
+    if (args[0] != "on" && args[0] != "off") return ScriptError("usage: net on | net off");
+    net->SetReachable(args[0] == "on");
+    return Ok();
+  });
+  Register("key back", 0, 0, "key back", [](ScriptDriver& d, const auto&) {
+    d.GetEngine().QueueBackKey();
+    return Ok();
+  });
+  Register("down", 2, 2, "down X Y", [](ScriptDriver& d, const auto& args) {
+    const std::optional<Vec2> p = WorldArgToScreen(d.GetEngine(), args[0], args[1]);
+    if (!p) return ScriptError("down needs two numbers");
+    d.GetEngine().QueuePointer(PointerAction::Down, *p);
+    return Ok();
+  });
+  Register("move", 2, 2, "move X Y", [](ScriptDriver& d, const auto& args) {
+    const std::optional<Vec2> p = WorldArgToScreen(d.GetEngine(), args[0], args[1]);
+    if (!p) return ScriptError("move needs two numbers");
+    d.GetEngine().QueuePointer(PointerAction::Move, *p);
+    return Ok();
+  });
+  Register("up", 0, 2, "up [X Y]", [](ScriptDriver& d, const auto& args) {
+    std::optional<Vec2> p;
+    if (args.size() == 2) {
+      p = WorldArgToScreen(d.GetEngine(), args[0], args[1]);
+      if (!p) return ScriptError("up needs two numbers or none");
+    } else if (!args.empty()) {
+      return ScriptError("usage: up [X Y]");
+    }
+    d.GetEngine().QueuePointer(PointerAction::Up, p.value_or(d.GetEngine().LastPointerPosition()));
+    return Ok();
+  });
+  Register("draw", 2, -1, "draw X Y X Y ...", [](ScriptDriver& d, const auto& args) {
+    if (args.size() % 2 != 0) return ScriptError("draw needs pairs of numbers");
+    std::vector<Vec2> points;
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+      const std::optional<Vec2> p = WorldArgToScreen(d.GetEngine(), args[i], args[i + 1]);
+      if (!p) return ScriptError("draw needs pairs of numbers");
+      points.push_back(*p);
+    }
+    d.GetEngine().QueuePointer(PointerAction::Down, points.front());
+    d.Frames(1);
+    for (size_t i = 1; i < points.size(); ++i) {
+      d.GetEngine().QueuePointer(PointerAction::Move, points[i]);
+      d.Frames(1);
+    }
+    d.GetEngine().QueuePointer(PointerAction::Up, points.back());
+    d.Frames(1);
+    return Ok();
+  });
+  Register("dump prefs", 0, 0, "dump prefs", [](ScriptDriver& d, const auto&) {
+    nlohmann::json line = nlohmann::json::object();
+    for (const PrefEntry& e : d.GetEngine().Prefs().Entries()) {
+      switch (e.type) {
+        case PrefEntry::Type::Int: line[e.key] = e.intValue; break;
+        case PrefEntry::Type::Float: line[e.key] = ShortestDouble(e.floatValue); break;
+        case PrefEntry::Type::String: line[e.key] = e.stringValue; break;
+      }
+    }
+    d.Out() << line.dump() << "\n";
+    return Ok();
+  });
+  Register("expect-text", 1, 1, "expect-text \"TEXT\"", [](ScriptDriver& d, const auto& args) {
+    for (const std::string& shown : d.ShownTexts()) {
+      if (shown.find(args[0]) != std::string::npos) return Ok();
+    }
+    return Failed("no shown text contains \"" + args[0] + "\"");
+  });
+}
+
+}  // namespace inkleap

@@ -1,0 +1,77 @@
+#pragma once
+// The headless driver: runs a scenario script against the running game, frame by frame.
+// The game advances only inside `wait` and `frames` (and the frames a `draw` takes).
+// Exit codes: 0 the script ran to its end, 1 an expectation failed, 2 a script error.
+//
+// Commands are looked up by their first two words ("dump prefs", "key back") and then by the
+// first word alone ("wait"), so later layers of the game add their own (`tap`, `dump level` ...).
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "platform/core/Math.h"
+
+namespace inkleap {
+
+class Engine;
+
+class ScriptDriver {
+ public:
+  enum class Outcome { Continue, ExpectationFailed, ScriptError };
+  struct Step {
+    Outcome outcome = Outcome::Continue;
+    std::string message;  // why it stopped
+  };
+  using Handler = std::function<Step(ScriptDriver& driver, const std::vector<std::string>& args)>;
+
+  ScriptDriver(Engine& engine, std::ostream& out, std::ostream& err);
+
+  // Adds a command: `name` is one or two words; `minArgs`/`maxArgs` count the words after it
+  // (maxArgs -1: any number). `usage` is shown when the arguments do not fit.
+  void Register(std::string name, int minArgs, int maxArgs, std::string usage, Handler handler);
+  // Checks that every command of the script is known and has the right number of arguments.
+  Step Check(const std::vector<ScriptCommand>& script) const;
+  // Runs the script; returns the process exit code.
+  int Run(const std::vector<ScriptCommand>& script);
+
+  // Runs `count` headless frames of 1/60 s.
+  void Frames(int count);
+  Engine& GetEngine() { return engine_; }
+  // Where dumps go (one JSON line each).
+  std::ostream& Out() { return out_; }
+
+  // Texts shown on screen right now (for `expect-text`); the UI layer provides it.
+  void SetShownTexts(std::function<std::vector<std::string>()> source) { shownTexts_ = std::move(source); }
+  std::vector<std::string> ShownTexts() const { return shownTexts_ ? shownTexts_() : std::vector<std::string>{}; }
+
+  // Helpers for handlers: a failed step with a message.
+  static Step ScriptError(std::string message) { return {Outcome::ScriptError, std::move(message)}; }
+  static Step Failed(std::string message) { return {Outcome::ExpectationFailed, std::move(message)}; }
+  static Step Ok() { return {}; }
+
+ private:
+  struct Command {
+    int minArgs;
+    int maxArgs;
+    std::string usage;
+    Handler handler;
+  };
+  // The registered command for a script line and how many of its words name it.
+  const Command* Lookup(const ScriptCommand& command, size_t& nameWords) const;
+  void RegisterBuiltins();
+
+  Engine& engine_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::map<std::string, Command> commands_;
+  std::function<std::vector<std::string>()> shownTexts_;
+};
+
+// Parses a number argument; nothing when it is not one.
+std::optional<double> ParseNumber(const std::string& text);
+
+}  // namespace inkleap

@@ -1,0 +1,59 @@
+#include "platform/prefs/DataDirectory.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace inkleap {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* APP_FOLDER = "inkleap";
+
+std::optional<std::string> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+// The home directory of the running user, from HOME or else the user database.
+fs::path HomeDirectory() {
+  if (auto home = Environment("HOME")) return *home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
+    return found->pw_dir;
+  }
+  // No home at all (a bare container): the working directory is the only place left.
+  return fs::current_path();
+}
+
+}  // namespace
+
+fs::path ResolveDataDirectory(std::optional<fs::path> overrideDir) {
+  if (overrideDir && !overrideDir->empty()) return *overrideDir;
+  // The XDG base directory rules say a relative value is invalid and must be ignored.
+  if (auto xdg = Environment("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / APP_FOLDER;
+  return HomeDirectory() / ".local" / "share" / APP_FOLDER;
+}
+
+Result<fs::path> EnsureDirectory(const fs::path& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) return Error{"cannot create the directory " + path.string() + ": " + error.message()};
+  if (!fs::is_directory(path, error)) return Error{path.string() + " is not a directory"};
+  if (access(path.c_str(), W_OK | X_OK) != 0) {
+    return Error{"cannot write to the directory " + path.string() + ": " + std::strerror(errno)};
+  }
+  return path;
+}
+
+}  // namespace inkleap

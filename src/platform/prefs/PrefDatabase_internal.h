@@ -1,0 +1,62 @@
+#pragma once
+// The preference store's read-write SQLite connection: pragmas, the table, and one prepared
+// statement per kind of write, all bound with parameters.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Result.h"
+#include "platform/prefs/PrefSqlite_internal.h"
+
+struct sqlite3;
+
+namespace inkleap::prefs_internal {
+
+// An open preference database. Every call returns an error value rather than logging.
+class PrefDatabase {
+ public:
+  // Opens or creates the file (its directory must exist), switches it to WAL and creates
+  // the table when the file has none. The file must already have passed ExamineFile.
+  static Result<std::unique_ptr<PrefDatabase>> Open(const std::filesystem::path& file);
+  ~PrefDatabase();
+  PrefDatabase(const PrefDatabase&) = delete;
+  PrefDatabase& operator=(const PrefDatabase&) = delete;
+
+  // Every stored value.
+  Result<PrefMap> Load();
+  // Stores one value, replacing any value of the key.
+  Result<void> Put(std::string_view key, const PrefValue& value);
+  // Removes one key.
+  Result<void> Remove(std::string_view key);
+  // Removes every key.
+  Result<void> RemoveAll();
+  // Makes the stored content exactly `entries`, in one transaction.
+  Result<void> ReplaceAll(const PrefMap& entries);
+
+  // Starts a write transaction, taking the write lock at once.
+  Result<void> Begin();
+  // Commits the open transaction.
+  Result<void> Commit();
+  // Undoes the open transaction; does nothing when SQLite already rolled it back.
+  Result<void> Rollback();
+  // Marks a point inside the open transaction that a nested change can return to.
+  Result<void> Savepoint();
+  // Keeps the nested change since the last mark (it commits with the transaction).
+  Result<void> ReleaseSavepoint();
+  // Undoes the nested change since the last mark and drops the mark.
+  Result<void> RollbackToSavepoint();
+
+  // False when the file system refused WAL and a rollback journal is in use.
+  bool UsesWal() const { return usesWal_; }
+
+ private:
+  PrefDatabase() = default;
+  Result<void> Prepare();
+
+  sqlite3* db_ = nullptr;
+  bool usesWal_ = false;
+  Statement put_, remove_, removeAll_, begin_, commit_, rollback_, savepoint_, release_, rollbackTo_;
+};
+
+}  // namespace inkleap::prefs_internal

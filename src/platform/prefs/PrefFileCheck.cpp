@@ -1,0 +1,198 @@
+#include "platform/prefs/PrefFileCheck_internal.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "platform/prefs/PrefSqlite_internal.h"
+
+namespace inkleap::prefs_internal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bytes of the SQLite header read by hand, and the smallest page a database can have.
+constexpr size_t HEADER_BYTES = 100;
+constexpr std::uintmax_t MIN_PAGE_BYTES = 512;
+constexpr char SQLITE_MAGIC[] = "SQLite format 3";  // 16 bytes with its terminating zero
+constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-shm"};
+
+FileVerdict Damaged(std::string reason) { return {FileVerdict::Kind::Damaged, std::move(reason)}; }
+
+FileVerdict Unreadable(std::string reason) { return {FileVerdict::Kind::Unreadable, std::move(reason)}; }
+
+// A failed query on a file that passed the header check: broken content, or the outside world.
+FileVerdict FromFailedQuery(const QueryOutcome& outcome, std::string_view what = "corrupt") {
+  if (IsDamageCode(outcome.resultCode)) return Damaged(std::string(what) + ": " + outcome.error);
+  return Unreadable(outcome.error);
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+  return text.empty() ? "nothing" : text;
+}
+
+// Checks what can be seen without SQLite: size, magic string, page size.
+std::optional<FileVerdict> CheckHeader(const fs::path& file, std::uintmax_t size) {
+  std::array<unsigned char, HEADER_BYTES> header{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Unreadable(std::string("cannot read it: ") + std::strerror(errno));
+  in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+  if (std::memcmp(header.data(), SQLITE_MAGIC, sizeof(SQLITE_MAGIC)) != 0) {
+    return Damaged("not a SQLite database");
+  }
+  if (size < MIN_PAGE_BYTES) return Damaged("truncated to " + std::to_string(size) + " bytes, less than one page");
+  // Big-endian page size at offset 16; 1 stands for 65536.
+  const std::uintmax_t pageBytes = header[16] == 0 && header[17] == 1 ? 65536u : (header[16] << 8) | header[17];
+  if (pageBytes < MIN_PAGE_BYTES || pageBytes > 65536 || (pageBytes & (pageBytes - 1)) != 0) {
+    return Damaged("corrupt header (page size " + std::to_string(pageBytes) + ")");
+  }
+  if (size % pageBytes != 0) {
+    return Damaged("truncated: " + std::to_string(size) + " bytes is not a whole number of " +
+                   std::to_string(pageBytes) + "-byte pages");
+  }
+  return std::nullopt;
+}
+
+// Checks integrity, identity and layout through a read-only connection.
+FileVerdict CheckContent(sqlite3* db) {
+  const QueryOutcome integrity = QueryColumn(db, "PRAGMA integrity_check");
+  if (integrity.resultCode != SQLITE_OK) return FromFailedQuery(integrity, "integrity check failed");
+  if (integrity.rows.empty() || integrity.rows[0] != "ok") {
+    std::string reason = "integrity check failed: " + (integrity.rows.empty() ? "no answer" : integrity.rows[0]);
+    if (integrity.rows.size() > 1) reason += " (and " + std::to_string(integrity.rows.size() - 1) + " more)";
+    return Damaged(std::move(reason));
+  }
+  const QueryOutcome applicationId = QueryColumn(db, "PRAGMA application_id");
+  const QueryOutcome version = QueryColumn(db, "PRAGMA user_version");
+  const QueryOutcome objects = QueryColumn(
+      db, "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+  for (const QueryOutcome* outcome : {&applicationId, &version, &objects}) {
+    if (outcome->resultCode != SQLITE_OK) return FromFailedQuery(*outcome);
+  }
+  const std::string ours = std::to_string(APPLICATION_ID);
+  const std::string id = applicationId.rows.empty() ? "0" : applicationId.rows[0];
+  // A file killed before its table was made is empty and still ours to fill.
+  if (objects.rows.empty() && (id == "0" || id == ours)) return {};
+  if (id != ours) {
+    return Damaged("not an Inkleap preference file (application id " + id + ", holds " + Joined(objects.rows) + ")");
+  }
+  if (version.rows.empty() || version.rows[0] != std::to_string(SCHEMA_VERSION)) {
+    return Damaged("unknown layout version " + (version.rows.empty() ? "?" : version.rows[0]));
+  }
+  if (objects.rows != std::vector<std::string>{"table prefs"}) {
+    return Damaged("unexpected schema (holds " + Joined(objects.rows) + ")");
+  }
+  const QueryOutcome columns = QueryColumn(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+  if (columns.resultCode != SQLITE_OK) return FromFailedQuery(columns);
+  if (columns.rows != std::vector<std::string>{"key", "type", "value"}) {
+    return Damaged("unexpected columns in table prefs (" + Joined(columns.rows) + ")");
+  }
+  if (auto entries = ReadEntries(db); !entries) return Damaged(entries.ErrorMessage());
+  return {};
+}
+
+}  // namespace
+
+fs::path CompanionPath(const fs::path& file, std::string_view suffix) {
+  fs::path companion = file;
+  companion += std::string(suffix);
+  return companion;
+}
+
+FileVerdict ExamineFile(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (!fs::exists(status)) {
+    // SQLite would replay a lone -wal into a new file as if it belonged there.
+    if (fs::exists(CompanionPath(file, "-wal"), error)) return Damaged("the file is missing but its -wal file remains");
+    return {};
+  }
+  if (!fs::is_regular_file(status)) return Damaged("not a regular file");
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) return Unreadable("cannot read its size: " + error.message());
+  if (size == 0) {
+    // SQLite deletes the -wal of an empty file on open; data there must not vanish that way.
+    const std::uintmax_t walSize = fs::file_size(CompanionPath(file, "-wal"), error);
+    if (!error && walSize > 0) return Damaged("empty, but its -wal file holds " + std::to_string(walSize) + " bytes");
+    return {};
+  }
+  if (auto verdict = CheckHeader(file, size)) return *verdict;
+
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE, nullptr);
+  FileVerdict verdict;
+  if (rc != SQLITE_OK) {
+    const std::string reason = db ? ErrorText(db) : std::string(sqlite3_errstr(rc));
+    verdict = IsDamageCode(rc) ? Damaged("corrupt: " + reason) : Unreadable(reason);
+  } else {
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    verdict = CheckContent(db);
+  }
+  sqlite3_close(db);
+  return verdict;
+}
+
+fs::path DamagedName(const fs::path& file, std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+  const std::string base = file.string() + ".damaged-" + stamp;
+  std::error_code error;
+  for (int counter = 1;; ++counter) {
+    const fs::path candidate = counter == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(counter));
+    bool taken = fs::exists(fs::symlink_status(candidate, error));
+    for (const char* suffix : COMPANION_SUFFIXES) {
+      taken = taken || fs::exists(fs::symlink_status(CompanionPath(candidate, suffix), error));
+    }
+    if (!taken) return candidate;
+  }
+}
+
+Result<fs::path> MoveAside(const fs::path& file, std::time_t when) {
+  const fs::path target = DamagedName(file, when);
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(file, error))) {
+    fs::rename(file, target, error);
+    if (error) return Error{"cannot move " + file.string() + " to " + target.string() + ": " + error.message()};
+  }
+  for (const char* suffix : COMPANION_SUFFIXES) {
+    const fs::path companion = CompanionPath(file, suffix);
+    if (!fs::exists(fs::symlink_status(companion, error))) continue;
+    fs::rename(companion, CompanionPath(target, suffix), error);
+    if (error) return Error{"cannot move " + companion.string() + " aside: " + error.message()};
+  }
+  return target;
+}
+
+Result<std::string> SetAsideIfDamaged(const fs::path& file, std::time_t now) {
+  std::error_code error;
+  bool companionExisted[std::size(COMPANION_SUFFIXES)];
+  for (size_t i = 0; i < std::size(COMPANION_SUFFIXES); ++i) {
+    companionExisted[i] = fs::exists(fs::symlink_status(CompanionPath(file, COMPANION_SUFFIXES[i]), error));
+  }
+  const FileVerdict verdict = ExamineFile(file);
+  if (verdict.kind == FileVerdict::Kind::Sound) return std::string();
+  if (verdict.kind == FileVerdict::Kind::Unreadable) {
+    return Error{"cannot read " + file.string() + ": " + verdict.reason};
+  }
+  // A read-only look at a WAL file makes empty -wal/-shm files; those are ours, not evidence.
+  for (size_t i = 0; i < std::size(COMPANION_SUFFIXES); ++i) {
+    if (!companionExisted[i]) fs::remove(CompanionPath(file, COMPANION_SUFFIXES[i]), error);
+  }
+  auto moved = MoveAside(file, now);
+  if (!moved) return Error{file.string() + " is damaged (" + verdict.reason + ") and " + moved.ErrorMessage()};
+  return "prefs: " + file.string() + " is damaged (" + verdict.reason + "); moved it to " + moved->string() +
+         " and started a fresh store";
+}
+
+}  // namespace inkleap::prefs_internal

@@ -1,0 +1,31 @@
+#pragma once
+// How the engine runs: with a window or headless, where it keeps its files, its random seed.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace inkleap {
+
+struct EngineConfig {
+  // No window: null renderer (or offscreen when screenshots are asked for), scripted services,
+  // frames of exactly 1/60 s.
+  bool headless = false;
+  // The --data-dir override; otherwise the user's data directory.
+  std::optional<std::filesystem::path> dataDir;
+  // Seeds the scene's Random.
+  uint64_t seed = 1;
+  // Where screenshots are written (--screenshots DIR).
+  std::optional<std::filesystem::path> screenshotsDir;
+  // Authoring aids on (--dev).
+  bool dev = false;
+  // The window's first size, in pixels (portrait).
+  Vec2 windowSize{540, 960};
+  // Address whose HTTP Date header gives the network time; empty: the device clock only.
+  std::string networkClockUrl;
+};
+
+}  // namespace inkleap

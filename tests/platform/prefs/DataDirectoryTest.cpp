@@ -1,0 +1,72 @@
+#include "platform/prefs/DataDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/prefs/PrefsTestSupport.h"
+
+namespace inkleap {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets or unsets an environment variable for the life of the guard.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnvironment() { previous_ ? setenv(name_, previous_->c_str(), 1) : unsetenv(name_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+struct ResolveCase {
+  const char* name;
+  std::optional<fs::path> overrideDir;
+  const char* xdgDataHome;  // nullptr: unset
+  fs::path expected;
+};
+
+TEST(DataDirectory, ResolvesOverrideThenXdgThenHome) {
+  const ResolveCase cases[] = {
+      {"override wins", fs::path("/games/inkleap-data"), "/xdg", "/games/inkleap-data"},
+      {"empty override is no override", fs::path(), "/xdg", "/xdg/inkleap"},
+      {"xdg data home", std::nullopt, "/xdg", "/xdg/inkleap"},
+      {"unset xdg falls back to home", std::nullopt, nullptr, "/home/ada/.local/share/inkleap"},
+      {"empty xdg falls back to home", std::nullopt, "", "/home/ada/.local/share/inkleap"},
+      {"relative xdg is ignored", std::nullopt, "relative/data", "/home/ada/.local/share/inkleap"},
+  };
+  ScopedEnvironment home("HOME", "/home/ada");
+  for (const ResolveCase& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    ScopedEnvironment xdg("XDG_DATA_HOME", testCase.xdgDataHome);
+    EXPECT_EQ(ResolveDataDirectory(testCase.overrideDir), testCase.expected);
+  }
+  EXPECT_EQ(PREFERENCE_FILE_NAME, "prefs.sqlite3");
+}
+
+TEST(DataDirectory, EnsureDirectoryMakesParentsAndRefusesAFile) {
+  test::ScratchDirectory dir;
+  const fs::path nested = dir / "a/b/c";
+  auto made = EnsureDirectory(nested);
+  ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+  EXPECT_TRUE(fs::is_directory(nested));
+  EXPECT_TRUE(EnsureDirectory(nested).Ok());
+
+  test::WriteBytes(dir / "file", "x");
+  auto refused = EnsureDirectory(dir / "file");
+  ASSERT_FALSE(refused.Ok());
+  EXPECT_NE(refused.ErrorMessage().find((dir / "file").string()), std::string::npos) << refused.ErrorMessage();
+}
+
+}  // namespace
+}  // namespace inkleap

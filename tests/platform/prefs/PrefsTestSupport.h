@@ -1,0 +1,152 @@
+#pragma once
+// Helpers for the preference store tests: a scratch directory, a log capture, a raw
+// read-only look at a database file, and printing of entries.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace inkleap {
+
+// gtest's printer for entries in failure messages.
+inline void PrintTo(const PrefEntry& entry, std::ostream* out) {
+  *out << "{" << entry.key << ": ";
+  switch (entry.type) {
+    case PrefEntry::Type::Int: *out << "int " << entry.intValue; break;
+    case PrefEntry::Type::Float: *out << "float " << entry.floatValue; break;
+    case PrefEntry::Type::String: *out << "string \"" << entry.stringValue << "\""; break;
+  }
+  *out << "}";
+}
+
+namespace test {
+
+// A fresh directory under the system temp directory, removed with everything in it.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "inkleap-prefs-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    EXPECT_NE(made, nullptr) << "cannot make a scratch directory";
+    path_ = pattern;
+  }
+  ~ScratchDirectory() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Collects log lines while alive.
+class LogCapture {
+ public:
+  LogCapture() { previous_ = SetLogSink([this](std::string_view line) { lines_.emplace_back(line); }); }
+  ~LogCapture() { SetLogSink(std::move(previous_)); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  LogSink previous_;
+  std::vector<std::string> lines_;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs SQL on a database file through its own connection, outside the store.
+inline void RunSql(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+// A read-only connection that looks at a store's file the way an outside tool would.
+class RawDatabase {
+ public:
+  explicit RawDatabase(const std::filesystem::path& file) {
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  }
+  ~RawDatabase() { sqlite3_close(db_); }
+  RawDatabase(const RawDatabase&) = delete;
+  RawDatabase& operator=(const RawDatabase&) = delete;
+
+  // Every line of PRAGMA integrity_check ("ok" when sound), or the error.
+  std::string IntegrityCheck() const {
+    std::string answer;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      answer += (answer.empty() ? "" : "; ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    if (rc != SQLITE_DONE) answer += std::string(" error: ") + sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt);
+    return answer;
+  }
+
+  // Every row of the prefs table, sorted by key.
+  std::vector<PrefEntry> Entries() const {
+    std::vector<PrefEntry> entries;
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db_);
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+      PrefEntry& entry = entries.emplace_back();
+      entry.key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+      if (type == "int") {
+        entry.intValue = sqlite3_column_int(stmt, 2);
+      } else if (type == "float") {
+        entry.type = PrefEntry::Type::Float;
+        entry.floatValue = static_cast<float>(sqlite3_column_double(stmt, 2));
+      } else {
+        entry.type = PrefEntry::Type::String;
+        entry.stringValue = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+      }
+    }
+    sqlite3_finalize(stmt);
+    return entries;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// Opens a store, failing the test when it cannot.
+inline std::unique_ptr<PreferenceStore> OpenStore(const std::filesystem::path& file) {
+  auto store = PreferenceStore::Open(file);
+  EXPECT_TRUE(store.Ok()) << (store.Ok() ? "" : store.ErrorMessage());
+  return store.Ok() ? std::move(store).Value() : nullptr;
+}
+
+}  // namespace test
+}  // namespace inkleap
