@@ -191,10 +191,10 @@ void Scene::Tick(double realSeconds) {
     RunStarts();
     time_.inFixedStep_ = true;
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(Time::FIXED_DELTA_TIME);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::FIXED_DELTA_TIME);
     time_.inFixedStep_ = false;
     time_.fixedTime_ += Time::FIXED_DELTA_TIME;
-    for (auto& s : systems_) s->AfterFixedStep();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedStep();
   }
 
   RunStarts();
@@ -204,7 +204,8 @@ void Scene::Tick(double realSeconds) {
   ForEachRunning([](Component& c) { c.LateUpdate(); });
   ProcessDestroyQueue();
   CompactComponents();
-  for (auto& s : systems_) s->EndFrame();
+  // By index: a system may add another (physics joins the scene on first use).
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {

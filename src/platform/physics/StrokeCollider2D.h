@@ -1,0 +1,38 @@
+#pragma once
+// The band of a drawn stroke: one rectangle per segment of a polyline, the band's width across,
+// plus a circle at every joint and end (round joints), so bends and ends are closed and long
+// zig-zags of hundreds of points stay cheap to build.
+
+#include <vector>
+
+#include "platform/physics/Collider2D.h"
+
+namespace inkleap {
+
+class StrokeCollider2D final : public Collider2D {
+ public:
+  StrokeCollider2D() = default;
+  StrokeCollider2D(std::vector<Vec2> points, float width) : points_(std::move(points)), width_(width) {}
+
+  // The polyline in the object's local space (metres). A single point makes one circle.
+  const std::vector<Vec2>& Points() const { return points_; }
+  void SetPoints(std::vector<Vec2> points);
+  // Appends a point (rebuilds the shapes).
+  void AddPoint(Vec2 point);
+  // Full band width (metres).
+  float Width() const { return width_; }
+  void SetWidth(float width);
+  // Circles at joints and ends (true) or bare rectangles.
+  bool RoundJoints() const { return roundJoints_; }
+  void SetRoundJoints(bool round);
+
+ protected:
+  void BuildShapes(ShapeSink& sink, const Mat23& toBody) const override;
+
+ private:
+  std::vector<Vec2> points_;
+  float width_ = 0.15f;
+  bool roundJoints_ = true;
+};
+
+}  // namespace inkleap
