@@ -1,0 +1,42 @@
+#pragma once
+// What the player and the window tell the game, as plain values: the SDL event pump, the scripted
+// input of the headless driver and tests all produce these, and InputState consumes them.
+
+#include "platform/core/Math.h"
+
+namespace inkleap {
+
+enum class InputEventType {
+  PointerDown,       // the primary pointer (left mouse button or first finger) went down at `position`
+  PointerMove,       // it moved to `position`
+  PointerUp,         // it was released at `position`
+  Back,              // the back key: Escape, or the platform's back button
+  FocusGained,       // the app came back to the foreground
+  FocusLost,         // the app lost focus or was minimised
+  Resize,            // the drawable area is now `size` pixels
+  Quit,              // the window was closed
+  ToggleFullscreen,  // F11
+};
+
+struct InputEvent {
+  InputEventType type = InputEventType::PointerMove;
+  Vec2 position;  // pointer events: screen pixels, origin top-left
+  Vec2 size;      // Resize: pixels
+
+  static constexpr InputEvent PointerDown(Vec2 at) { return {InputEventType::PointerDown, at, {}}; }
+  static constexpr InputEvent PointerMove(Vec2 at) { return {InputEventType::PointerMove, at, {}}; }
+  static constexpr InputEvent PointerUp(Vec2 at) { return {InputEventType::PointerUp, at, {}}; }
+  static constexpr InputEvent Back() { return {InputEventType::Back, {}, {}}; }
+  static constexpr InputEvent FocusGained() { return {InputEventType::FocusGained, {}, {}}; }
+  static constexpr InputEvent FocusLost() { return {InputEventType::FocusLost, {}, {}}; }
+  static constexpr InputEvent Resize(Vec2 pixels) { return {InputEventType::Resize, {}, pixels}; }
+  static constexpr InputEvent Quit() { return {InputEventType::Quit, {}, {}}; }
+  static constexpr InputEvent ToggleFullscreen() { return {InputEventType::ToggleFullscreen, {}, {}}; }
+
+  constexpr bool IsPointer() const {
+    return type == InputEventType::PointerDown || type == InputEventType::PointerMove || type == InputEventType::PointerUp;
+  }
+  constexpr bool operator==(const InputEvent&) const = default;
+};
+
+}  // namespace inkleap

@@ -1,0 +1,76 @@
+#pragma once
+// The frame's view of input: the primary pointer's state and position and the back key, updated
+// from InputEvents once per frame. Positions are given in screen pixels and in the virtual screen,
+// the 540 x 960 space that scripts and the UI's reference layout use (each axis scaled to fit).
+
+#include <span>
+
+#include "platform/core/Math.h"
+#include "platform/input/InputEvent.h"
+
+namespace inkleap {
+
+class InputState {
+ public:
+  // Size of the virtual screen.
+  static constexpr float VIRTUAL_WIDTH = 540.0f;
+  static constexpr float VIRTUAL_HEIGHT = 960.0f;
+
+  // Input for a screen of `screenPixels` (the render target's size).
+  explicit InputState(Vec2 screenPixels = {VIRTUAL_WIDTH, VIRTUAL_HEIGHT}) : screen_(screenPixels) {}
+
+  // Starts a frame: forgets what happened only during the previous one (presses, releases, back).
+  void BeginFrame();
+  // Applies one event of this frame.
+  void Apply(const InputEvent& event);
+  // Applies this frame's events in order.
+  void Apply(std::span<const InputEvent> events);
+
+  // The pointer went down during this frame.
+  bool PointerDown() const { return down_; }
+  // The pointer is down now.
+  bool PointerHeld() const { return held_; }
+  // The pointer was released during this frame.
+  bool PointerUp() const { return up_; }
+  // Last known pointer position, screen pixels.
+  Vec2 PointerPosition() const { return position_; }
+  // Last known pointer position in the virtual screen.
+  Vec2 PointerVirtualPosition() const { return ScreenToVirtual(position_); }
+  // The back key was pressed during this frame.
+  bool BackPressed() const { return back_; }
+
+  // The app has focus (it is not minimised or in the background).
+  bool Focused() const { return focused_; }
+  // Focus was lost or regained during this frame.
+  bool FocusChanged() const { return focusChanged_; }
+  // The window was asked to close (stays true).
+  bool QuitRequested() const { return quit_; }
+  // F11 was pressed during this frame.
+  bool FullscreenToggled() const { return fullscreenToggled_; }
+  // The screen was resized during this frame.
+  bool Resized() const { return resized_; }
+
+  // Screen size in pixels, as last set or resized.
+  Vec2 ScreenSize() const { return screen_; }
+  void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+  // Screen aspect ratio, width / height (what the camera and canvas fit to).
+  float Aspect() const { return screen_.y > 0.0f ? screen_.x / screen_.y : 1.0f; }
+  // Maps between screen pixels and the virtual screen.
+  Vec2 ScreenToVirtual(Vec2 pixels) const;
+  Vec2 VirtualToScreen(Vec2 point) const;
+
+ private:
+  Vec2 screen_;
+  Vec2 position_;
+  bool held_ = false;
+  bool down_ = false;
+  bool up_ = false;
+  bool back_ = false;
+  bool focused_ = true;
+  bool focusChanged_ = false;
+  bool quit_ = false;
+  bool fullscreenToggled_ = false;
+  bool resized_ = false;
+};
+
+}  // namespace inkleap

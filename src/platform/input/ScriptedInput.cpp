@@ -1,0 +1,19 @@
+#include "platform/input/ScriptedInput.h"
+
+namespace inkleap {
+
+void ScriptedInput::Tap(Vec2 pixels) {
+  Down(pixels);
+  Up(pixels);
+}
+
+void ScriptedInput::TakeFrame(std::vector<InputEvent>& out) {
+  while (!queue_.empty()) {
+    const InputEvent event = queue_.front();
+    queue_.pop_front();
+    out.push_back(event);
+    if (event.IsPointer() || event.type == InputEventType::Back) return;
+  }
+}
+
+}  // namespace inkleap

@@ -1,0 +1,138 @@
+#include "platform/input/SdlEvents.h"
+
+#include <SDL.h>
+
+namespace inkleap {
+
+namespace {
+
+// Which device is the primary pointer while it is down: the pointer follows one device at a time.
+struct PointerOwner {
+  enum class Kind { None, Mouse, Finger } kind = Kind::None;
+  SDL_FingerID finger = 0;
+};
+
+PointerOwner& Owner() {
+  static PointerOwner owner;
+  return owner;
+}
+
+// Pixels per window coordinate and the drawable size of a window (both 1 and 0 when it is unknown).
+struct WindowScale {
+  Vec2 perCoordinate{1.0f, 1.0f};
+  Vec2 pixels;
+};
+
+WindowScale ScaleOf(Uint32 windowId) {
+  WindowScale scale;
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  if (window == nullptr) return scale;
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_GetWindowSizeInPixels(window, &pw, &ph);
+  scale.pixels = {static_cast<float>(pw), static_cast<float>(ph)};
+  if (w > 0 && h > 0) scale.perCoordinate = {static_cast<float>(pw) / w, static_cast<float>(ph) / h};
+  return scale;
+}
+
+Vec2 MousePixels(Uint32 windowId, int x, int y) {
+  const Vec2 s = ScaleOf(windowId).perCoordinate;
+  return {static_cast<float>(x) * s.x, static_cast<float>(y) * s.y};
+}
+
+Vec2 FingerPixels(const SDL_TouchFingerEvent& finger) {
+  const Vec2 size = ScaleOf(finger.windowID).pixels;
+  return {finger.x * size.x, finger.y * size.y};
+}
+
+// Focus loss ends the press (InputState does the same), so a release that never arrives cannot
+// leave the pointer owned by a device.
+void LoseFocus(std::vector<InputEvent>& out) {
+  Owner().kind = PointerOwner::Kind::None;
+  out.push_back(InputEvent::FocusLost());
+}
+
+void TranslateWindowEvent(const SDL_WindowEvent& window, std::vector<InputEvent>& out) {
+  switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      LoseFocus(out);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      out.push_back(InputEvent::FocusGained());
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      out.push_back(InputEvent::Resize(ScaleOf(window.windowID).pixels));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void PollSdlEvents(std::vector<InputEvent>& out) {
+  PointerOwner& owner = Owner();
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        out.push_back(InputEvent::Quit());
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        LoseFocus(out);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        out.push_back(InputEvent::FocusGained());
+        break;
+      case SDL_WINDOWEVENT:
+        TranslateWindowEvent(event.window, out);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat != 0) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+          out.push_back(InputEvent::Back());
+        } else if (event.key.keysym.sym == SDLK_F11) {
+          out.push_back(InputEvent::ToggleFullscreen());
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        if (owner.kind != PointerOwner::Kind::None) break;
+        owner.kind = PointerOwner::Kind::Mouse;
+        out.push_back(InputEvent::PointerDown(MousePixels(event.button.windowID, event.button.x, event.button.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        if (owner.kind != PointerOwner::Kind::Mouse) break;
+        owner.kind = PointerOwner::Kind::None;
+        out.push_back(InputEvent::PointerUp(MousePixels(event.button.windowID, event.button.x, event.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID || owner.kind == PointerOwner::Kind::Finger) break;
+        out.push_back(InputEvent::PointerMove(MousePixels(event.motion.windowID, event.motion.x, event.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+        if (owner.kind != PointerOwner::Kind::None) break;
+        owner = {PointerOwner::Kind::Finger, event.tfinger.fingerId};
+        out.push_back(InputEvent::PointerDown(FingerPixels(event.tfinger)));
+        break;
+      case SDL_FINGERMOTION:
+        if (owner.kind != PointerOwner::Kind::Finger || owner.finger != event.tfinger.fingerId) break;
+        out.push_back(InputEvent::PointerMove(FingerPixels(event.tfinger)));
+        break;
+      case SDL_FINGERUP:
+        if (owner.kind != PointerOwner::Kind::Finger || owner.finger != event.tfinger.fingerId) break;
+        owner.kind = PointerOwner::Kind::None;
+        out.push_back(InputEvent::PointerUp(FingerPixels(event.tfinger)));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace inkleap
