@@ -1,0 +1,43 @@
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/UiWalk_internal.h"
+
+namespace inkleap {
+
+std::vector<Canvas*> RootCanvases(const Scene& scene) {
+  std::vector<Canvas*> canvases;
+  for (Canvas* canvas : scene.FindComponents<Canvas>()) {
+    if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) canvases.push_back(canvas);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  return canvases;
+}
+
+std::optional<Rect> IntersectClip(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+  const float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect ScreenBounds(const Rect& rect, const Mat23& toScreen) {
+  const Vec2 corners[4] = {toScreen.TransformPoint(rect.Min()), toScreen.TransformPoint({rect.x + rect.width, rect.y}),
+                           toScreen.TransformPoint(rect.Max()), toScreen.TransformPoint({rect.x, rect.y + rect.height})};
+  Vec2 lo = corners[0], hi = corners[0];
+  for (const Vec2& c : corners) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool NodeContains(const UiNode& node, Vec2 pixels) {
+  if (node.clip && !node.clip->Contains(pixels)) return false;
+  // A collapsed element (scale 0: a closed panel) covers nothing.
+  if (std::fabs(node.toScreen.Determinant()) < 1e-6f) return false;
+  return node.placement.rect.Contains(node.toScreen.Inverse().TransformPoint(pixels));
+}
+
+}  // namespace inkleap
