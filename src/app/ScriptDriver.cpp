@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Camera.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/services/DateTime.h"
@@ -94,8 +96,39 @@ int ScriptDriver::Run(const std::vector<ScriptCommand>& script) {
   return 0;
 }
 
+std::vector<std::string> ScriptDriver::ShownTexts() const {
+  std::vector<std::string> texts;
+  for (const UiElementInfo& e : CollectUi(engine_.GetScene())) texts.push_back(e.text);
+  return texts;
+}
+
 void ScriptDriver::Frames(int count) {
   for (int i = 0; i < count; ++i) engine_.Frame(1.0 / FRAMES_PER_SECOND);
+}
+
+void ScriptDriver::Tap(Vec2 screenPixels) {
+  ScriptedInput& finger = engine_.Scripted();
+  while (!finger.Empty()) Frames(1);
+  finger.Down(screenPixels);
+  Frames(1);
+  finger.Up(screenPixels);
+  Frames(1);
+  lastPointer_ = screenPixels;
+}
+
+void ScriptDriver::DrawStroke(const std::vector<Vec2>& screenPoints) {
+  if (screenPoints.empty()) return;
+  ScriptedInput& finger = engine_.Scripted();
+  while (!finger.Empty()) Frames(1);  // what was queued before happens first, a frame each
+  finger.Down(screenPoints.front());
+  Frames(1);
+  for (size_t i = 1; i < screenPoints.size(); ++i) {
+    finger.Move(screenPoints[i]);
+    Frames(1);
+  }
+  finger.Up(screenPoints.back());
+  Frames(1);
+  lastPointer_ = screenPoints.back();
 }
 
 namespace {
@@ -148,19 +181,21 @@ void ScriptDriver::RegisterBuiltins() {
     return Ok();
   });
   Register("key back", 0, 0, "key back", [](ScriptDriver& d, const auto&) {
-    d.GetEngine().QueueBackKey();
+    d.GetEngine().Scripted().Back();
     return Ok();
   });
   Register("down", 2, 2, "down X Y", [](ScriptDriver& d, const auto& args) {
     const std::optional<Vec2> p = WorldArgToScreen(d.GetEngine(), args[0], args[1]);
     if (!p) return ScriptError("down needs two numbers");
-    d.GetEngine().QueuePointer(PointerAction::Down, *p);
+    d.GetEngine().Scripted().Down(*p);
+    d.lastPointer_ = *p;
     return Ok();
   });
   Register("move", 2, 2, "move X Y", [](ScriptDriver& d, const auto& args) {
     const std::optional<Vec2> p = WorldArgToScreen(d.GetEngine(), args[0], args[1]);
     if (!p) return ScriptError("move needs two numbers");
-    d.GetEngine().QueuePointer(PointerAction::Move, *p);
+    d.GetEngine().Scripted().Move(*p);
+    d.lastPointer_ = *p;
     return Ok();
   });
   Register("up", 0, 2, "up [X Y]", [](ScriptDriver& d, const auto& args) {
@@ -171,7 +206,7 @@ void ScriptDriver::RegisterBuiltins() {
     } else if (!args.empty()) {
       return ScriptError("usage: up [X Y]");
     }
-    d.GetEngine().QueuePointer(PointerAction::Up, p.value_or(d.GetEngine().LastPointerPosition()));
+    d.GetEngine().Scripted().Up(p.value_or(d.lastPointer_));
     return Ok();
   });
   Register("draw", 2, -1, "draw X Y X Y ...", [](ScriptDriver& d, const auto& args) {
@@ -182,14 +217,7 @@ void ScriptDriver::RegisterBuiltins() {
       if (!p) return ScriptError("draw needs pairs of numbers");
       points.push_back(*p);
     }
-    d.GetEngine().QueuePointer(PointerAction::Down, points.front());
-    d.Frames(1);
-    for (size_t i = 1; i < points.size(); ++i) {
-      d.GetEngine().QueuePointer(PointerAction::Move, points[i]);
-      d.Frames(1);
-    }
-    d.GetEngine().QueuePointer(PointerAction::Up, points.back());
-    d.Frames(1);
+    d.DrawStroke(points);
     return Ok();
   });
   Register("dump prefs", 0, 0, "dump prefs", [](ScriptDriver& d, const auto&) {
@@ -202,6 +230,31 @@ void ScriptDriver::RegisterBuiltins() {
       }
     }
     d.Out() << line.dump() << "\n";
+    return Ok();
+  });
+  Register("tap", 1, 1, "tap \"LABEL\"", [](ScriptDriver& d, const auto& args) {
+    const std::optional<UiTapTarget> target = FindTapTarget(d.GetEngine().GetScene(), args[0]);
+    if (!target) return ScriptError("no shown, interactable button \"" + args[0] + "\" to tap");
+    d.Tap(target->screenPosition);
+    return Ok();
+  });
+  Register("tap-at", 2, 2, "tap-at X Y", [](ScriptDriver& d, const auto& args) {
+    const std::optional<double> x = ParseNumber(args[0]), y = ParseNumber(args[1]);
+    if (!x || !y) return ScriptError("tap-at needs two numbers (a point of the 540 x 960 screen)");
+    d.Tap(d.GetEngine().Input().VirtualToScreen({static_cast<float>(*x), static_cast<float>(*y)}));
+    return Ok();
+  });
+  Register("dump ui", 0, 0, "dump ui", [](ScriptDriver& d, const auto&) {
+    nlohmann::json line = nlohmann::json::array();
+    for (const UiElementInfo& e : CollectUi(d.GetEngine().GetScene())) {
+      line.push_back({{"path", e.path}, {"text", e.text}, {"button", e.isButton}, {"interactable", e.interactable}});
+    }
+    d.Out() << line.dump() << "\n";
+    return Ok();
+  });
+  Register("screenshot", 1, 1, "screenshot FILE.png", [](ScriptDriver& d, const auto& args) {
+    Result<void> saved = d.GetEngine().Screenshot(args[0]);
+    if (!saved) return ScriptError("screenshot: " + saved.ErrorMessage());
     return Ok();
   });
   Register("expect-text", 1, 1, "expect-text \"TEXT\"", [](ScriptDriver& d, const auto& args) {

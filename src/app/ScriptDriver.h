@@ -40,13 +40,17 @@ class ScriptDriver {
 
   // Runs `count` headless frames of 1/60 s.
   void Frames(int count);
+  // A tap with the scripted finger: down in one frame, up in the next (screen pixels).
+  void Tap(Vec2 screenPixels);
+  // Draws a stroke with the scripted finger: down at the first point, one point per frame, up after
+  // the last (screen pixels).
+  void DrawStroke(const std::vector<Vec2>& screenPoints);
   Engine& GetEngine() { return engine_; }
   // Where dumps go (one JSON line each).
   std::ostream& Out() { return out_; }
 
-  // Texts shown on screen right now (for `expect-text`); the UI layer provides it.
-  void SetShownTexts(std::function<std::vector<std::string>()> source) { shownTexts_ = std::move(source); }
-  std::vector<std::string> ShownTexts() const { return shownTexts_ ? shownTexts_() : std::vector<std::string>{}; }
+  // Texts shown on screen right now (for `expect-text`): every shown UI text and button label.
+  std::vector<std::string> ShownTexts() const;
 
   // Helpers for handlers: a failed step with a message.
   static Step ScriptError(std::string message) { return {Outcome::ScriptError, std::move(message)}; }
@@ -68,7 +72,7 @@ class ScriptDriver {
   std::ostream& out_;
   std::ostream& err_;
   std::map<std::string, Command> commands_;
-  std::function<std::vector<std::string>()> shownTexts_;
+  Vec2 lastPointer_{};  // where `up` without a point lifts the finger
 };
 
 // Parses a number argument; nothing when it is not one.

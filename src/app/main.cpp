@@ -1,7 +1,9 @@
 // inkleap: the game. With --headless (or --script) it runs without a window, driven by a
 // scenario script when one is given.
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/Options.h"
 #include "app/Script.h"
@@ -9,6 +11,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace inkleap {
 namespace {
@@ -19,6 +22,7 @@ void BuildScene(Engine& engine) {
   GameObject& rig = scene.CreateObject("CameraRig");
   GameObject& cameraObject = scene.CreateObject("Main Camera", &rig);
   cameraObject.AddComponent<Camera>();
+  scene.CreateObject("EventSystem").AddComponent<UiEventSystem>();
 }
 
 int RunHeadless(Engine& engine, const Options& options) {
@@ -36,6 +40,24 @@ int RunHeadless(Engine& engine, const Options& options) {
   return driver.Run(*script);
 }
 
+// The desktop loop: a frame per display refresh (vsync), or paced to the target frame rate.
+int RunWindowed(Engine& engine) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  while (!engine.QuitRequested()) {
+    const Clock::time_point now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    engine.Frame(seconds);
+    const int fps = engine.GetScene().GetTime().TargetFrameRate();
+    if (fps > 0) {
+      const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+    }
+  }
+  return 0;
+}
+
 int Main(int argc, char** argv) {
   Result<Options> options = ParseOptions(argc, argv);
   if (!options) {
@@ -46,17 +68,13 @@ int Main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
-  if (!options->engine.headless) {
-    std::cerr << "inkleap: the windowed game is not built yet; run with --headless\n";
-    return 1;
-  }
   Result<std::unique_ptr<Engine>> engine = Engine::Create(options->engine);
   if (!engine) {
     std::cerr << "inkleap: " << engine.ErrorMessage() << "\n";
     return 1;
   }
   BuildScene(**engine);
-  return RunHeadless(**engine, *options);
+  return options->engine.headless ? RunHeadless(**engine, *options) : RunWindowed(**engine);
 }
 
 }  // namespace

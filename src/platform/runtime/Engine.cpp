@@ -1,13 +1,32 @@
 #include "platform/runtime/Engine.h"
 
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/RenderContext.h"
+#include "platform/graphics/WorldRenderer.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/IconLibrary.h"
+#include "platform/render/OffscreenBackend.h"
+#include "platform/render/SdlWindowBackend.h"
+#include "platform/render/Tessellator.h"
 #include "platform/services/ScriptedClock.h"
 #include "platform/services/ScriptedNetworkStatus.h"
 #include "platform/services/Services.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace inkleap {
+
+namespace {
+constexpr const char* ICON_DIRECTORY = INKLEAP_ASSET_DIR "/icons";
+}  // namespace
 
 Engine::Engine(const EngineConfig& config) : config_(config) {}
 
@@ -16,6 +35,7 @@ Engine::~Engine() {
     scene_->SendApplicationQuit();
     scene_->Clear();
   }
+  audioDevice_.reset();  // stops the audio callback before the mixer goes
 }
 
 Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
@@ -34,6 +54,7 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
     clockSettings.url = config.networkClockUrl;
     engine->services_ = std::make_unique<Services>(Services::Desktop(clockSettings));
   }
+  if (Result<void> shown = engine->OpenPresentation(); !shown) return Error{shown.ErrorMessage()};
 
   engine->scene_ = std::make_unique<Scene>(config.seed);
   ServiceRegistry& registry = engine->scene_->Services();
@@ -42,27 +63,98 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   registry.Provide<INetworkStatus>(engine->services_->network.get());
   registry.Provide<IHttpClient>(engine->services_->http.get());
   registry.Provide<INetworkClock>(engine->services_->networkClock.get());
+  registry.Provide<InputState>(&engine->input_);
+  registry.Provide<AudioMixer>(engine->mixer_.get());
+  registry.Provide<ClipLibrary>(engine->clips_.get());
+  registry.Provide<IconLibrary>(engine->icons_.get());
+  registry.Provide<GlyphAtlas>(engine->glyphs_.get());
   return engine;
+}
+
+// The window (or, headless, an offscreen image that only draws for screenshots), fonts, icons,
+// and the audio output with every clip synthesized.
+Result<void> Engine::OpenPresentation() {
+  if (config_.headless) {
+    backend_ = std::make_unique<OffscreenBackend>(static_cast<int>(config_.windowSize.x),
+                                                  static_cast<int>(config_.windowSize.y));
+  } else {
+    WindowOptions options;
+    options.width = static_cast<int>(config_.windowSize.x);
+    options.height = static_cast<int>(config_.windowSize.y);
+    Result<std::unique_ptr<SdlWindowBackend>> window = SdlWindowBackend::Create(options);
+    if (!window) return Error{window.ErrorMessage()};
+    backend_ = std::move(window).Value();
+  }
+  input_.SetScreenSize(backend_->TargetSize());
+  drawList_ = std::make_unique<DrawList>();
+  tessellator_ = std::make_unique<Tessellator>(*drawList_);
+  icons_ = std::make_unique<IconLibrary>(backend_->Textures(), ICON_DIRECTORY);
+  Result<std::unique_ptr<FontLibrary>> fonts = FontLibrary::Create();
+  if (!fonts) return Error{fonts.ErrorMessage()};
+  fonts_ = std::move(fonts).Value();
+  glyphs_ = std::make_unique<GlyphAtlas>(*fonts_, backend_->Textures());
+  clips_ = std::make_unique<ClipLibrary>();
+  mixer_ = std::make_unique<AudioMixer>();
+  audioDevice_ = OpenAudioOutput(*mixer_, config_.headless);
+  return {};
 }
 
 ScriptedClock* Engine::GetScriptedClock() { return services_->scriptedClock; }
 ScriptedNetworkStatus* Engine::GetScriptedNetwork() { return services_->scriptedNetwork; }
 
-void Engine::QueuePointer(PointerAction action, Vec2 screenPixels) {
-  pointerQueue_.push_back({action, screenPixels});
-  lastPointer_ = screenPixels;
+void Engine::PushEvents(std::span<const InputEvent> events) {
+  frameEvents_.insert(frameEvents_.end(), events.begin(), events.end());
 }
 
-void Engine::QueueBackKey() { ++backKeysQueued_; }
-
 void Engine::Frame(double realSeconds) {
-  // Scripted input reaches the input state in the order it was queued.
-  pointerQueue_.clear();
-  backKeysQueued_ = 0;
+  input_.BeginFrame();
+  if (!config_.headless) PollSdlEvents(frameEvents_);
+  scripted_.TakeFrame(frameEvents_);
+  input_.Apply(frameEvents_);
+  frameEvents_.clear();
+  if (input_.FocusChanged()) scene_->SendApplicationFocus(input_.Focused());
+  if (input_.QuitRequested()) quitRequested_ = true;
+  if (input_.Resized()) input_.SetScreenSize(backend_->TargetSize());
+  if (input_.FullscreenToggled()) {
+    if (auto* window = dynamic_cast<SdlWindowBackend*>(backend_.get())) window->ToggleFullscreen();
+  }
 
   scene_->Tick(realSeconds);
   services_->Poll();
   if (ScriptedClock* clock = services_->scriptedClock) clock->AdvanceSeconds(realSeconds);
+  if (!config_.headless) Render();
+}
+
+void Engine::Render() {
+  drawList_->Clear();
+  Camera* camera = Camera::Main(*scene_);
+  Color background = Color::FromRgb(0xf4efe6);
+  RenderContext context{*drawList_, *tessellator_, backend_->Textures(), *icons_, *glyphs_};
+  if (camera) {
+    camera->SetScreenSize(backend_->TargetSize());
+    background = camera->BackgroundColor();
+    DrawWorld(*scene_, *camera, context);
+  }
+  DrawCanvases(*scene_, context);
+  backend_->Present(*drawList_, background);
+}
+
+Result<void> Engine::Screenshot(const std::filesystem::path& file) {
+  std::filesystem::path target = file;
+  if (target.is_relative() && config_.screenshotsDir) target = *config_.screenshotsDir / target;
+  if (target.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+  }
+  if (auto* window = dynamic_cast<SdlWindowBackend*>(backend_.get())) {
+    window->RequestScreenshot(target.string());
+    Render();
+    return {};
+  }
+  Render();
+  auto* offscreen = dynamic_cast<OffscreenBackend*>(backend_.get());
+  if (!offscreen) return Error{"this renderer cannot take screenshots"};
+  return offscreen->SavePng(target.string());
 }
 
 }  // namespace inkleap

@@ -3,23 +3,32 @@
 // input, renderer, audio — put together for a windowed or a headless run. One frame is
 // input -> scene tick -> service callbacks -> render.
 
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Result.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputState.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/runtime/EngineConfig.h"
 
 namespace inkleap {
 
+class AudioDevice;
+class AudioMixer;
+class ClipLibrary;
+class DrawList;
+class FontLibrary;
+class GlyphAtlas;
+class IconLibrary;
 class PreferenceStore;
+class RenderBackend;
 class ScriptedClock;
 class ScriptedNetworkStatus;
+class Tessellator;
 struct Services;
-
-// What a scripted finger does in a frame.
-enum class PointerAction { Down, Move, Up };
 
 class Engine {
  public:
@@ -38,13 +47,26 @@ class Engine {
   ScriptedClock* GetScriptedClock();
   ScriptedNetworkStatus* GetScriptedNetwork();
 
-  // Scripted input for the next frame (headless driver): a finger at a screen point, the back key.
-  void QueuePointer(PointerAction action, Vec2 screenPixels);
-  void QueueBackKey();
-  Vec2 LastPointerPosition() const { return lastPointer_; }
+  // This frame's input (pointer, back key, focus).
+  InputState& Input() { return input_; }
+  // Events for the coming frames of a headless run (the driver's finger and back key), one
+  // pointer event or back press per frame.
+  ScriptedInput& Scripted() { return scripted_; }
+  // Events for the coming frames from any source (the window's event pump).
+  void PushEvents(std::span<const InputEvent> events);
 
-  // Runs one frame of `realSeconds`.
+  // Runs one frame of `realSeconds`: input, the scene's tick, service callbacks, and (with a
+  // window) the picture.
   void Frame(double realSeconds);
+  // Draws the current frame now and writes it to a PNG file (relative paths go into the
+  // screenshots directory when there is one). Works headless.
+  Result<void> Screenshot(const std::filesystem::path& file);
+
+  RenderBackend& Renderer() { return *backend_; }
+  IconLibrary& Icons() { return *icons_; }
+  GlyphAtlas& Glyphs() { return *glyphs_; }
+  AudioMixer& Mixer() { return *mixer_; }
+  const ClipLibrary& Clips() { return *clips_; }
 
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
@@ -52,17 +74,26 @@ class Engine {
  private:
   explicit Engine(const EngineConfig& config);
 
+  Result<void> OpenPresentation();
+  // Builds this frame's draw list from the scene (world, then canvases) and presents it.
+  void Render();
+
   EngineConfig config_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<RenderBackend> backend_;
+  std::unique_ptr<DrawList> drawList_;
+  std::unique_ptr<Tessellator> tessellator_;
+  std::unique_ptr<IconLibrary> icons_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<GlyphAtlas> glyphs_;
+  std::unique_ptr<ClipLibrary> clips_;
+  std::unique_ptr<AudioMixer> mixer_;
+  std::unique_ptr<AudioDevice> audioDevice_;
   std::unique_ptr<Scene> scene_;  // after the services its components use
-  struct QueuedPointer {
-    PointerAction action;
-    Vec2 position;
-  };
-  std::deque<QueuedPointer> pointerQueue_;
-  int backKeysQueued_ = 0;
-  Vec2 lastPointer_{};
+  InputState input_;
+  ScriptedInput scripted_;
+  std::vector<InputEvent> frameEvents_;
   bool quitRequested_ = false;
 };
 

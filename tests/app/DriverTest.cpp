@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "platform/core/Camera.h"
+#include "platform/input/InputState.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Engine.h"
+
+namespace inkleap {
+namespace {
+
+// Notes the pointer as the game would read it, in world units through the camera.
+struct FingerLog : Component {
+  std::vector<std::string> events;
+  void Update() override {
+    const InputState& input = *GetScene().Services().Find<InputState>();
+    const Camera& camera = *Camera::Main(GetScene());
+    const Vec2 w = camera.ScreenToWorld(input.PointerPosition());
+    char at[64];
+    std::snprintf(at, sizeof at, "%.2f,%.2f", w.x, w.y);
+    if (input.PointerDown()) events.push_back(std::string("down ") + at);
+    else if (input.PointerUp()) events.push_back(std::string("up ") + at);
+    else if (input.PointerHeld()) events.push_back(std::string("held ") + at);
+    if (input.BackPressed()) events.push_back("back");
+  }
+};
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() / ("inkleap-driver-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    EngineConfig config;
+    config.headless = true;
+    config.dataDir = dataDir;
+    engine = std::move(Engine::Create(config)).Value();
+    Scene& scene = engine->GetScene();
+    scene.CreateObject("Main Camera").AddComponent<Camera>();
+    log = &scene.CreateObject("log").AddComponent<FingerLog>();
+  }
+  void TearDown() override {
+    engine.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+  int Run(const char* text) {
+    ScriptDriver driver(*engine, out, err);
+    return driver.Run(ParseScript(text).Value());
+  }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<Engine> engine;
+  FingerLog* log = nullptr;
+  std::ostringstream out, err;
+};
+
+TEST_F(DriverTest, DrawMovesTheFingerOnePointPerFrameInWorldUnits) {
+  ASSERT_EQ(Run("key back\ndraw 0 0 1 1 2 -1\nframes 1"), 0) << err.str();
+  EXPECT_EQ(log->events, (std::vector<std::string>{"back", "down 0.00,0.00", "held 1.00,1.00", "held 2.00,-1.00",
+                                                   "up 2.00,-1.00"}));
+}
+
+TEST_F(DriverTest, PrefsDumpShowsStoredValuesSortedWithShortFloats) {
+  engine->Prefs().SetInt("Zeta", 3);
+  engine->Prefs().SetFloat("Alpha", 0.1f);
+  engine->Prefs().SetString("Mid", "a \"quoted\" text");
+  ASSERT_EQ(Run("dump prefs"), 0);
+  EXPECT_EQ(out.str(), "{\"Alpha\":0.1,\"Mid\":\"a \\\"quoted\\\" text\",\"Zeta\":3}\n");
+}
+
+TEST_F(DriverTest, ErrorsCarryTheLineNumberAndTheRightExitCode) {
+  struct Case {
+    const char* script;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 1\nfly away\n", 2, "line 2: unknown command 'fly'"},
+      {"frames 1.5\n", 2, "line 1: frames needs a whole number"},
+      {"draw 0 0 1\n", 2, "line 1: draw needs pairs"},
+      {"wait 0\nexpect-text \"Missing\"\n", 1, "line 2: no shown text contains \"Missing\""},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    EXPECT_EQ(Run(c.script), c.exitCode) << c.script;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+}
+
+}  // namespace
+}  // namespace inkleap
