@@ -6,8 +6,10 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/RenderContext.h"
+#include "platform/graphics/RendererRegistry.h"
 #include "platform/graphics/WorldRenderer.h"
 #include "platform/input/SdlEvents.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/DrawList.h"
@@ -57,6 +59,9 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   if (Result<void> shown = engine->OpenPresentation(); !shown) return Error{shown.ErrorMessage()};
 
   engine->scene_ = std::make_unique<Scene>(config.seed);
+  // Systems join now, not on first use inside some other system's callback.
+  PhysicsWorld::Of(*engine->scene_);
+  RendererRegistry::Of(*engine->scene_);
   ServiceRegistry& registry = engine->scene_->Services();
   registry.Provide<PreferenceStore>(engine->prefs_.get());
   registry.Provide<IClock>(engine->services_->clock.get());
