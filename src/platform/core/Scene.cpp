@@ -50,20 +50,21 @@ void Scene::Destroy(Component& component) {
 void Scene::RunDestroyHooks(GameObject& object) {
   object.destroyQueued_ = true;
   for (size_t i = 0; i < object.children_.size(); ++i) RunDestroyHooks(*object.children_[i]);
-  for (size_t i = 0; i < object.components_.size(); ++i) {
-    Component& c = *object.components_[i];
-    if (c.destroyed_) continue;
-    if (c.on_) {
-      c.on_ = false;
-      c.OnDisable();
-    }
-    routines_.StopAll(&c);
-    delayed_.CancelAll(&c);
-    if (c.awoken_) c.OnDestroy();
-    c.destroyed_ = true;
-    components_[c.sceneIndex_] = nullptr;
-    componentsHaveGaps_ = true;
+  for (size_t i = 0; i < object.components_.size(); ++i) RetireComponent(*object.components_[i]);
+}
+
+void Scene::RetireComponent(Component& c) {
+  if (c.destroyed_) return;
+  if (c.on_) {
+    c.on_ = false;
+    c.OnDisable();
   }
+  routines_.StopAll(&c);
+  delayed_.CancelAll(&c);
+  if (c.awoken_) c.OnDestroy();
+  c.destroyed_ = true;
+  components_[c.sceneIndex_] = nullptr;
+  componentsHaveGaps_ = true;
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
@@ -73,18 +74,7 @@ void Scene::DestroyImmediate(GameObject& object) {
 }
 
 void Scene::DestroyComponentNow(Component& c) {
-  if (!c.destroyed_) {
-    if (c.on_) {
-      c.on_ = false;
-      c.OnDisable();
-    }
-    routines_.StopAll(&c);
-    delayed_.CancelAll(&c);
-    if (c.awoken_) c.OnDestroy();
-    c.destroyed_ = true;
-    components_[c.sceneIndex_] = nullptr;
-    componentsHaveGaps_ = true;
-  }
+  RetireComponent(c);
   auto& list = c.gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);

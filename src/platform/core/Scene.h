@@ -115,6 +115,8 @@ class Scene {
   void ProcessDestroyQueue();
   void RunDestroyHooks(GameObject& object);
   void DestroyComponentNow(Component& component);
+  // Its last hooks (OnDisable, OnDestroy), its routines and delayed calls stopped; freed later.
+  void RetireComponent(Component& component);
   void CompactComponents();
 
   // Declared first so it outlives every object that holds a slot.
