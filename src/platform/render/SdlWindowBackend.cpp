@@ -40,6 +40,14 @@ Result<std::unique_ptr<SdlWindowBackend>> SdlWindowBackend::Create(const WindowO
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return Error{std::string("no display to open a window on (") + SDL_GetError() + ")" + HEADLESS_HINT};
   }
+  // Without a display SDL falls back to its invisible "offscreen" or "dummy" driver; a window
+  // nobody can see is no window, unless someone asked for that driver by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return Error{std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") + HEADLESS_HINT};
+  }
   auto impl = std::make_unique<Impl>();
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -1,6 +1,5 @@
 #include "platform/render/Tessellator.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "platform/geometry/Triangulate.h"
@@ -117,8 +116,10 @@ void Tessellator::AddConvexInterior(uint32_t base, uint32_t stride, uint32_t cou
 void Tessellator::FillConvex(std::span<const Vec2> points, Color color) {
   CleanOutline(points);
   if (outline_.size() < 3 || color.a <= 0.0f) return;
+  const float area2 = SignedArea2(outline_);
+  if (std::fabs(area2) < 1e-6f) return;  // all on one line
   UseTexture(NO_TEXTURE);
-  const bool ccw = SignedArea2(outline_) >= 0.0f;
+  const bool ccw = area2 > 0.0f;
   const uint32_t base = AddFringedOutline(color);
   AddConvexInterior(base, 2, static_cast<uint32_t>(outline_.size()), ccw);
 }
@@ -202,13 +203,17 @@ void Tessellator::FillRoundedRect(const Rect& rect, float radius, Color color) {
                            {rect.x + rect.width - radius, rect.y + radius},
                            {rect.x + rect.width - radius, rect.y + rect.height - radius},
                            {rect.x + radius, rect.y + rect.height - radius}};
+  // Chords cut into the arc; pushing them out by this factor gives each corner its true area.
+  const float step = 0.5f * PI / static_cast<float>(perCorner);
+  const float arcRadius = radius * std::sqrt(step / std::sin(step));
   corners_.clear();
   for (int c = 0; c < 4; ++c) {
     // Screen angles (y down): the top-left corner's arc runs from the left (180°) to the top (270°).
     const float start = PI + static_cast<float>(c) * 0.5f * PI;
     for (int i = 0; i <= perCorner; ++i) {
-      const float angle = start + 0.5f * PI * static_cast<float>(i) / static_cast<float>(perCorner);
-      corners_.push_back(centers[c] + Vec2{std::cos(angle), std::sin(angle)} * radius);
+      const float angle = start + step * static_cast<float>(i);
+      const float r = (i == 0 || i == perCorner) ? radius : arcRadius;  // the ends stay on the sides
+      corners_.push_back(centers[c] + Vec2{std::cos(angle), std::sin(angle)} * r);
     }
   }
   FillConvex(corners_, color);

@@ -8,6 +8,10 @@
 
 #include "platform/render/Tessellator.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace inkleap {
 namespace {
 
@@ -51,6 +55,12 @@ TEST(SdlWindowBackend, OpensPortraitWindowAndPresents) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     GTEST_SKIP() << "no display";
   }
+#if defined(__SANITIZE_ADDRESS__)
+  // The system libraries SDL loads for a window (D-Bus, the X11 client) keep about a kilobyte for
+  // good. They are built without frame pointers, so LeakSanitizer cannot see their frames to
+  // suppress them by name; this test alone opens a window, so it alone looks away.
+  __lsan::ScopedDisabler systemLibrariesLeak;
+#endif
   auto window = SdlWindowBackend::Create();
   ASSERT_TRUE(window.Ok()) << window.ErrorMessage();
   SdlWindowBackend& backend = *window.Value();

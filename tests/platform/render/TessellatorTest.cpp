@@ -208,6 +208,7 @@ TEST(Tessellator, DegenerateInputDrawsNothing) {
   DrawList list;
   Tessellator tess(list);
   tess.FillConvex(std::vector<Vec2>{{1, 1}, {1, 1}, {5, 5}}, Color::White());
+  tess.FillConvex(std::vector<Vec2>{{1, 1}, {3, 3}, {5, 5}}, Color::White());
   tess.FillPolygon(std::vector<Vec2>{{1, 1}, {2, 2}}, Color::White());
   tess.FillCircle({5, 5}, 0, Color::White());
   tess.StrokePolyline(std::vector<Vec2>{}, 3, Color::White(), Color::White(), false);

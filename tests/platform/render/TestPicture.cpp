@@ -58,6 +58,14 @@ void DrawTestPicture(Tessellator& tess, IconLibrary* icons) {
   tess.ImageFilled(NO_TEXTURE, {40, 790, 200, 24}, {0, 0, 1, 1}, green, {FillMethod::Horizontal, 0.65f, 0, true});
   tess.ImageFilled(NO_TEXTURE, {270, 770, 60, 60}, {0, 0, 1, 1}, blue, {FillMethod::Radial360, 0.7f, 2, true});
 
+  // A translucent stroke: gentle bends join without overlap, so it shows no darker spots.
+  std::vector<Vec2> loop;
+  for (int i = 0; i <= 40; ++i) {
+    const float t = i * 0.16f;
+    loop.push_back({150.0f + i * 4.5f, 890.0f + 35.0f * std::sin(t) * std::cos(0.5f * t)});
+  }
+  tess.StrokePolyline(loop, 18.0f, blue.WithAlpha(0.5f), red.WithAlpha(0.5f), false);
+
   if (icons != nullptr) {
     // The icons are white, for tinting: show them on a dark plate, tinted and not.
     tess.FillRoundedRect({350, 770, 180, 180}, 16.0f, ink);
