@@ -1,0 +1,32 @@
+#pragma once
+// The limits a level file is checked against: the playing field of a 9:16 screen with the
+// camera's orthographic size 5, and the sanity ranges of the level's numbers.
+
+namespace inkleap {
+
+// The visible field: about 5.6 units wide, 10 tall, centred on the level's origin.
+inline constexpr float FIELD_HALF_WIDTH = 2.8f;
+inline constexpr float FIELD_BOTTOM = -5.0f;
+inline constexpr float FIELD_TOP = 5.0f;
+
+// Slack around the field for what the player must see and reach: draw areas, stars, ghosts,
+// delivery zones, coins, hint points.
+inline constexpr float PLAY_MARGIN = 0.25f;
+// Slack for scenery that may run off screen: ground outlines, dead zones, the collector.
+inline constexpr float SCENERY_MARGIN = 3.0f;
+
+// A star box whose centre passes these restarts the level, so it must start inside them.
+inline constexpr float STAR_BOX_LIMIT_X = 3.0f;
+inline constexpr float STAR_BOX_LIMIT_BOTTOM = -4.5f;
+
+// Largest ink budget and level height a file may ask for (units).
+inline constexpr int MAX_INK_LIMIT = 1000;
+inline constexpr float MAX_LEVEL_HEIGHT = 100.0f;
+// Theme materials every build has: indexes 0 to THEME_COUNT - 1.
+inline constexpr int THEME_COUNT = 38;
+// Stars a mode-4 level may hold: its medals are the stars collected, three at most.
+inline constexpr int MAX_MEDALS = 3;
+// Smallest area of a polygon (square units), below which it is a sliver or a typo.
+inline constexpr float MIN_POLYGON_AREA = 1e-3f;
+
+}  // namespace inkleap
