@@ -8,24 +8,27 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Log.h"
+#include "app/gallery/Gallery.h"
+#include "app/sample/SampleScene.h"
 #include "platform/runtime/Engine.h"
-#include "platform/ui/UiEventSystem.h"
 
 namespace inkleap {
 namespace {
 
-// Until the game's scene builder lands: the camera rig every scene starts from.
-void BuildScene(Engine& engine) {
-  Scene& scene = engine.GetScene();
-  GameObject& rig = scene.CreateObject("CameraRig");
-  GameObject& cameraObject = scene.CreateObject("Main Camera", &rig);
-  cameraObject.AddComponent<Camera>();
-  scene.CreateObject("EventSystem").AddComponent<UiEventSystem>();
+// Until the game's scene builder lands, the sample scene; or the developer gallery.
+Result<void> BuildScene(Engine& engine, const Options& options) {
+  return options.gallery ? BuildGallery(engine.GetScene()) : BuildSampleScene(engine.GetScene());
 }
 
 int RunHeadless(Engine& engine, const Options& options) {
+  if (options.gallery && !options.script) {
+    Result<void> shot = ShootGallery(engine);
+    if (!shot) {
+      std::cerr << "inkleap: " << shot.ErrorMessage() << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if (!options.script) {
     // Nothing to drive: run a second of frames and stop.
     for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60.0);
@@ -68,12 +71,16 @@ int Main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  if (options->gallery && options->engine.headless) options->engine.windowSize = GALLERY_SHOT_PIXELS;
   Result<std::unique_ptr<Engine>> engine = Engine::Create(options->engine);
   if (!engine) {
     std::cerr << "inkleap: " << engine.ErrorMessage() << "\n";
     return 1;
   }
-  BuildScene(**engine);
+  if (Result<void> built = BuildScene(**engine, *options); !built) {
+    std::cerr << "inkleap: " << built.ErrorMessage() << "\n";
+    return 1;
+  }
   return options->engine.headless ? RunHeadless(**engine, *options) : RunWindowed(**engine);
 }
 

@@ -1,0 +1,70 @@
+#include "menu/ScreenFit.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/InputState.h"
+#include "platform/ui/RectTransform.h"
+
+namespace inkleap {
+
+namespace {
+
+// 9:16, 10:16, 1:2, 9:21, 6:13 and 3:4; the order matters where two rows are near each other.
+constexpr std::array<ScreenFitRow, 6> ROWS{{
+    {0.5625f, {345.0f, 5.0f}},
+    {0.625f, {380.0f, 5.0f}},
+    {0.5f, {315.0f, 6.1f}},
+    {0.42857143f, {257.0f, 7.0f}},
+    {0.46153846f, {277.1f, 6.5f}},
+    {0.75f, {450.0f, 5.0f}},
+}};
+
+}  // namespace
+
+std::span<const ScreenFitRow> ScreenFitRows() { return ROWS; }
+
+ScreenFitValues FitScreen(float aspect) {
+  for (const ScreenFitRow& row : ROWS) {
+    if (std::fabs(aspect - row.ratio) <= SCREEN_FIT_TOLERANCE) return row.values;
+  }
+  return SCREEN_FIT_FALLBACK;
+}
+
+ScreenFitValues FitScreen(Vec2 pixels) {
+  return FitScreen(pixels.y > 0.0f ? pixels.x / pixels.y : 0.0f);
+}
+
+void ScreenFit::SetMenuRect(RectTransform* menu) { menu_ = menu; }
+
+void ScreenFit::Apply(Vec2 pixels) {
+  applied_ = FitScreen(pixels);
+  if (Camera* camera = Camera::Main(GetScene())) {
+    camera->SetOrthographicSize(applied_.cameraSize);
+    // The engine also sets this before it draws; setting it now keeps pointer-to-world
+    // conversions right for the rest of this frame.
+    camera->SetScreenSize(pixels);
+  }
+  if (RectTransform* menu = menu_.Get()) {
+    topHeight_ = menu->Size().y;
+    menu->SetSize({applied_.menuWidth, topHeight_});
+  }
+}
+
+void ScreenFit::Start() { Apply(CurrentScreen()); }
+
+void ScreenFit::Update() {
+  const InputState* input = GetScene().Services().Find<InputState>();
+  if (input && input->Resized()) Apply(input->ScreenSize());
+}
+
+Vec2 ScreenFit::CurrentScreen() const {
+  if (const InputState* input = GetScene().Services().Find<InputState>()) return input->ScreenSize();
+  if (const Camera* camera = Camera::Main(GetScene())) return camera->ScreenSize();
+  return {InputState::VIRTUAL_WIDTH, InputState::VIRTUAL_HEIGHT};
+}
+
+}  // namespace inkleap
