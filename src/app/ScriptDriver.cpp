@@ -11,6 +11,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Engine.h"
+#include "platform/services/AnalyticsRecording.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/ScriptedClock.h"
 #include "platform/services/ScriptedNetworkStatus.h"
@@ -230,6 +231,12 @@ void ScriptDriver::RegisterBuiltins() {
       }
     }
     d.Out() << line.dump() << "\n";
+    return Ok();
+  });
+  Register("dump analytics", 0, 0, "dump analytics", [](ScriptDriver& d, const auto&) {
+    const RecordingAnalytics* recorded = d.GetEngine().GetScene().Services().Find<RecordingAnalytics>();
+    if (!recorded) return ScriptError("analytics are not recorded in this run");
+    d.Out() << nlohmann::json(recorded->Names()).dump() << "\n";
     return Ok();
   });
   Register("tap", 1, 1, "tap \"LABEL\"", [](ScriptDriver& d, const auto& args) {

@@ -17,6 +17,8 @@
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/SdlWindowBackend.h"
 #include "platform/render/Tessellator.h"
+#include "platform/services/AnalyticsFile.h"
+#include "platform/services/AnalyticsRecording.h"
 #include "platform/services/ScriptedClock.h"
 #include "platform/services/ScriptedNetworkStatus.h"
 #include "platform/services/Services.h"
@@ -28,6 +30,7 @@ namespace inkleap {
 
 namespace {
 constexpr const char* ICON_DIRECTORY = INKLEAP_ASSET_DIR "/icons";
+
 }  // namespace
 
 Engine::Engine(const EngineConfig& config) : config_(config) {}
@@ -73,6 +76,16 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   registry.Provide<ClipLibrary>(engine->clips_.get());
   registry.Provide<IconLibrary>(engine->icons_.get());
   registry.Provide<GlyphAtlas>(engine->glyphs_.get());
+  // Analytics go to a file in the data directory; headless runs also keep them in memory for
+  // the driver's `dump analytics`.
+  engine->analyticsFile_ = std::make_unique<FileAnalytics>(*dir / ANALYTICS_FILE_NAME, *engine->services_->clock);
+  if (config.headless) {
+    engine->analyticsRecording_ = std::make_unique<RecordingAnalytics>(engine->analyticsFile_.get());
+    registry.Provide<IAnalytics>(engine->analyticsRecording_.get());
+    registry.Provide<RecordingAnalytics>(engine->analyticsRecording_.get());
+  } else {
+    registry.Provide<IAnalytics>(engine->analyticsFile_.get());
+  }
   return engine;
 }
 
