@@ -113,12 +113,15 @@ class RawDatabase {
     return answer;
   }
 
-  // Every row of the prefs table, sorted by key.
+  // Every row of the prefs table, sorted by key; none while the table does not exist yet (a
+  // writer killed before it made the table has written nothing).
   std::vector<PrefEntry> Entries() const {
     std::vector<PrefEntry> entries;
     sqlite3_stmt* stmt = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db_);
+    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr) != SQLITE_OK) {
+      EXPECT_NE(std::string(sqlite3_errmsg(db_)).find("no such table"), std::string::npos) << sqlite3_errmsg(db_);
+      return entries;
+    }
     while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
       PrefEntry& entry = entries.emplace_back();
       entry.key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
