@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Camera.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/input/ScriptedInput.h"
@@ -237,6 +238,22 @@ void ScriptDriver::RegisterBuiltins() {
     const RecordingAnalytics* recorded = d.GetEngine().GetScene().Services().Find<RecordingAnalytics>();
     if (!recorded) return ScriptError("analytics are not recorded in this run");
     d.Out() << nlohmann::json(recorded->Names()).dump() << "\n";
+    return Ok();
+  });
+  // The player's answer to the rewarded video or interstitial on screen; the game hears it from the
+  // next frame on. Nothing on screen is a script error.
+  Register("ad complete", 0, 0, "ad complete", [](ScriptDriver& d, const auto&) {
+    IAdNetwork* ads = d.GetEngine().GetScene().Services().Find<IAdNetwork>();
+    if (!ads) return ScriptError("there is no ad network in this run");
+    const Result<void> answered = ads->CompletePending();
+    if (!answered) return ScriptError("ad complete: " + answered.ErrorMessage());
+    return Ok();
+  });
+  Register("ad close", 0, 0, "ad close", [](ScriptDriver& d, const auto&) {
+    IAdNetwork* ads = d.GetEngine().GetScene().Services().Find<IAdNetwork>();
+    if (!ads) return ScriptError("there is no ad network in this run");
+    const Result<void> answered = ads->ClosePending();
+    if (!answered) return ScriptError("ad close: " + answered.ErrorMessage());
     return Ok();
   });
   Register("tap", 1, 1, "tap \"LABEL\"", [](ScriptDriver& d, const auto& args) {

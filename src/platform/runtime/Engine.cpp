@@ -1,5 +1,6 @@
 #include "platform/runtime/Engine.h"
 
+#include "platform/ads/HouseAdNetwork.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/ClipLibrary.h"
@@ -76,6 +77,9 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   registry.Provide<ClipLibrary>(engine->clips_.get());
   registry.Provide<IconLibrary>(engine->icons_.get());
   registry.Provide<GlyphAtlas>(engine->glyphs_.get());
+  // House ads load only while the (real or scripted) network is reachable.
+  engine->ads_ = std::make_unique<HouseAdNetwork>(*engine->scene_, engine->services_->network.get());
+  registry.Provide<IAdNetwork>(engine->ads_.get());
   // Analytics go to a file in the data directory; headless runs also keep them in memory for
   // the driver's `dump analytics`.
   engine->analyticsFile_ = std::make_unique<FileAnalytics>(*dir / ANALYTICS_FILE_NAME, *engine->services_->clock);
@@ -139,6 +143,7 @@ void Engine::Frame(double realSeconds) {
 
   scene_->Tick(realSeconds);
   services_->Poll();
+  ads_->Poll();
   if (ScriptedClock* clock = services_->scriptedClock) clock->AdvanceSeconds(realSeconds);
   if (!config_.headless) Render();
 }

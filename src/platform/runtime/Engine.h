@@ -23,6 +23,7 @@ class DrawList;
 class FileAnalytics;
 class FontLibrary;
 class GlyphAtlas;
+class HouseAdNetwork;
 class IconLibrary;
 class PreferenceStore;
 class RecordingAnalytics;
@@ -45,6 +46,8 @@ class Engine {
   Scene& GetScene() { return *scene_; }
   PreferenceStore& Prefs() { return *prefs_; }
   Services& GetServices() { return *services_; }
+  // The house-ad network (also the scene's IAdNetwork).
+  HouseAdNetwork& Ads() { return *ads_; }
   // The scripted clock and network of a headless run; null with a window.
   ScriptedClock* GetScriptedClock();
   ScriptedNetworkStatus* GetScriptedNetwork();
@@ -57,7 +60,7 @@ class Engine {
   // Events for the coming frames from any source (the window's event pump).
   void PushEvents(std::span<const InputEvent> events);
 
-  // Runs one frame of `realSeconds`: input, the scene's tick, service callbacks, and (with a
+  // Runs one frame of `realSeconds`: input, the scene's tick, service and ad callbacks, and (with a
   // window) the picture.
   void Frame(double realSeconds);
   // Draws the current frame now and writes it to a PNG file (relative paths go into the
@@ -95,6 +98,7 @@ class Engine {
   std::unique_ptr<AudioMixer> mixer_;
   std::unique_ptr<AudioDevice> audioDevice_;
   std::unique_ptr<Scene> scene_;  // after the services its components use
+  std::unique_ptr<HouseAdNetwork> ads_;  // after the scene it draws its ads in
   InputState input_;
   ScriptedInput scripted_;
   std::vector<InputEvent> frameEvents_;

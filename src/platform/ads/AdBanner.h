@@ -1,0 +1,28 @@
+#pragma once
+// The house banner: a white strip along the bottom of the screen on its own small canvas, promoting
+// the game with its icon, name and slogan. It is a picture, not a control; it keeps touches on it
+// from reaching the game beneath.
+
+#include "platform/core/Component.h"
+
+namespace inkleap {
+
+class Scene;
+
+class AdBanner : public Component {
+ public:
+  // Height of the strip, reference units (a phone banner's 50 points on a 320-point-wide screen).
+  static constexpr float HEIGHT = 84.0f;
+
+  // Builds the banner on a new canvas "BannerAd" at `sortingOrder`.
+  static AdBanner& Create(Scene& scene, int sortingOrder);
+
+ protected:
+  // Keeps the layout on screen whatever the window's shape.
+  void Update() override;
+
+ private:
+  void Build();
+};
+
+}  // namespace inkleap
