@@ -7,13 +7,12 @@ namespace inkleap {
 
 std::string UsageText() {
   return "usage: inkleap [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--screenshots DIR]\n"
-         "               [--level MODE/N] [--gallery] [--dev]\n"
+         "               [--gallery] [--dev]\n"
          "  --headless         run without a window (frames of exactly 1/60 s)\n"
          "  --script FILE      drive the game with a scenario script (implies --headless)\n"
          "  --data-dir DIR     keep progress and logs in DIR instead of the user's data directory\n"
          "  --seed N           seed of every random choice (default 1)\n"
          "  --screenshots DIR  write screenshots into DIR\n"
-         "  --level MODE/N     enter a level straight from start-up (normal/7, hardest/1, challenge/1)\n"
          "  --gallery          show the developer gallery of icons, colours and effects\n"
          "  --dev              authoring aids (hint recorder keys)\n";
 }
@@ -47,10 +46,6 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};
       options.engine.screenshotsDir = *v;
-    } else if (flag == "--level") {
-      Result<std::string> v = value(flag);
-      if (!v) return Error{v.ErrorMessage()};
-      options.level = *v;
     } else if (flag == "--seed") {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};

@@ -13,7 +13,6 @@ namespace inkleap {
 struct Options {
   EngineConfig engine;
   std::optional<std::filesystem::path> script;  // --script FILE (headless driver)
-  std::optional<std::string> level;             // --level MODE/N
   bool gallery = false;                         // --gallery
   bool help = false;
 };

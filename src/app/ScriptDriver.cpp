@@ -21,6 +21,8 @@ namespace inkleap {
 
 namespace {
 constexpr int FRAMES_PER_SECOND = 60;
+// Longest stretch one command may run or move the clock: a week, far beyond any scenario.
+constexpr double MAX_SCRIPT_SECONDS = 7 * 24 * 3600.0;
 
 // A float as its shortest decimal form, so 0.1f dumps as 0.1.
 double ShortestDouble(float value) {
@@ -149,13 +151,17 @@ std::optional<Vec2> WorldArgToScreen(Engine& engine, const std::string& x, const
 void ScriptDriver::RegisterBuiltins() {
   Register("wait", 1, 1, "wait SECONDS", [](ScriptDriver& d, const auto& args) {
     const std::optional<double> seconds = ParseNumber(args[0]);
-    if (!seconds || *seconds < 0) return ScriptError("wait needs a number of seconds >= 0");
+    if (!seconds || *seconds < 0 || *seconds > MAX_SCRIPT_SECONDS) {
+      return ScriptError("wait needs a number of seconds from 0 to a week");
+    }
     d.Frames(static_cast<int>(std::lround(*seconds * FRAMES_PER_SECOND)));
     return Ok();
   });
   Register("frames", 1, 1, "frames N", [](ScriptDriver& d, const auto& args) {
     const std::optional<double> n = ParseNumber(args[0]);
-    if (!n || *n < 0 || *n != std::floor(*n)) return ScriptError("frames needs a whole number >= 0");
+    if (!n || *n < 0 || *n != std::floor(*n) || *n > MAX_SCRIPT_SECONDS * FRAMES_PER_SECOND) {
+      return ScriptError("frames needs a whole number >= 0 (at most a week of frames)");
+    }
     d.Frames(static_cast<int>(*n));
     return Ok();
   });
@@ -172,6 +178,7 @@ void ScriptDriver::RegisterBuiltins() {
     if (!clock) return ScriptError("the clock is not scripted in this run");
     const std::optional<double> seconds = args[0].starts_with('+') ? ParseNumber(args[0]) : std::nullopt;
     if (!seconds) return ScriptError("usage: clock +SECONDS or clock set YYYY-MM-DDTHH:MM:SS");
+    if (*seconds < 0 || *seconds > 100 * 365 * 24 * 3600.0) return ScriptError("clock + moves forward by at most a century");
     clock->AdvanceSeconds(*seconds);
     return Ok();
   });

@@ -19,9 +19,31 @@ Rect Camera::WorldBounds() const {
   return {c.x - hw, c.y - hh, 2 * hw, 2 * hh};
 }
 
+namespace {
+// The scene's running cameras, in the order they were enabled.
+struct CameraRegistry final : SceneSystem {
+  std::vector<Handle<Camera>> running;
+};
+}  // namespace
+
+void Camera::OnEnable() {
+  Scene& scene = GetScene();
+  CameraRegistry* registry = scene.GetSystem<CameraRegistry>();
+  if (!registry) registry = &scene.AddSystem(std::make_unique<CameraRegistry>());
+  registry->running.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+  if (CameraRegistry* registry = GetScene().GetSystem<CameraRegistry>()) {
+    std::erase_if(registry->running, [this](const Handle<Camera>& h) { return !h || h.Get() == this; });
+  }
+}
+
 Camera* Camera::Main(const Scene& scene) {
-  for (Camera* camera : scene.FindComponents<Camera>()) {
-    if (camera->IsActiveAndEnabled()) return camera;
+  const CameraRegistry* registry = scene.GetSystem<CameraRegistry>();
+  if (!registry) return nullptr;
+  for (const Handle<Camera>& camera : registry->running) {
+    if (Camera* c = camera.Get(); c && c->IsActiveAndEnabled()) return c;
   }
   return nullptr;
 }

@@ -29,8 +29,12 @@ class Camera : public Component {
   // The visible world rectangle.
   Rect WorldBounds() const;
 
-  // The first camera of the scene that is running, or null.
+  // The running camera that was enabled first, or null. Cheap: cameras register as they turn on.
   static Camera* Main(const class Scene& scene);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float orthographicSize_ = 5.0f;

@@ -25,18 +25,21 @@ void Component::RefreshState() {
     Awake();
   }
   const bool shouldRun = active && enabled_ && awoken_ && !destroyed_;
-  if (shouldRun == on_) return;
-  on_ = shouldRun;
-  if (on_) {
-    OnEnable();
-  } else {
-    OnDisable();
+  if (shouldRun != on_) {
+    on_ = shouldRun;
+    if (on_) {
+      OnEnable();
+    } else {
+      OnDisable();
+    }
   }
+  // An inactive object runs nothing, whether or not the component itself was switched off.
   if (!active) StopAllRoutines();
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-  if (!gameObject_->ActiveInHierarchy() || destroyed_) {
+  if (destroyed_ || destroyQueued_) return 0;  // a component on its way out starts nothing
+  if (!gameObject_->ActiveInHierarchy()) {
     DebugLog("routine not started: " + gameObject_->Path() + " is inactive");
     return 0;
   }
@@ -50,11 +53,13 @@ void Component::StopRoutine(RoutineId id) {
 void Component::StopAllRoutines() { GetScene().Routines().StopAll(this); }
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
+  if (destroyed_ || destroyQueued_) return;
   GetScene().Delayed().Add(this, std::move(name), delaySeconds, 0.0f, std::move(call));
 }
 
 void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
                                 std::function<void()> call) {
+  if (destroyed_ || destroyQueued_) return;
   GetScene().Delayed().Add(this, std::move(name), delaySeconds, repeatSeconds, std::move(call));
 }
 

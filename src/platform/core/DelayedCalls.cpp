@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace inkleap {
@@ -47,7 +48,13 @@ void DelayedCalls::RunDue() {
     } else {
       calls_[i].cancelled = true;
     }
-    call();
+    try {
+      call();
+    } catch (const std::exception& e) {
+      DebugLog("delayed call " + calls_[i].name + " failed: " + e.what());
+    } catch (...) {
+      DebugLog("delayed call " + calls_[i].name + " failed");
+    }
   }
   std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
   running_ = false;

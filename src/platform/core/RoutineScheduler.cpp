@@ -128,7 +128,15 @@ void RoutineScheduler::Stamp(RoutineWait& wait) const {
 void RoutineScheduler::Advance(Entry& entry) {
   while (!entry.stopped) {
     Routine::CoroutineHandle leaf = Leaf(entry.root);
-    if (!IsReady(leaf.promise().wait)) return;
+    bool ready = false;
+    try {
+      ready = IsReady(leaf.promise().wait);
+    } catch (...) {  // a wait's predicate failed: that routine stops, the others go on
+      DebugLog("routine stopped by an error in its wait: " + Describe(std::current_exception()));
+      entry.stopped = true;
+      return;
+    }
+    if (!ready) return;
     leaf.promise().wait = {};
     entry.running = true;
     leaf.resume();

@@ -55,14 +55,16 @@ void Scene::RunDestroyHooks(GameObject& object) {
 
 void Scene::RetireComponent(Component& c) {
   if (c.destroyed_) return;
+  c.destroyQueued_ = true;  // from here on it schedules nothing new
   if (c.on_) {
     c.on_ = false;
     c.OnDisable();
   }
-  routines_.StopAll(&c);
-  delayed_.CancelAll(&c);
   if (c.awoken_) c.OnDestroy();
   c.destroyed_ = true;
+  // After its last hooks, so nothing they scheduled outlives the component.
+  routines_.StopAll(&c);
+  delayed_.CancelAll(&c);
   components_[c.sceneIndex_] = nullptr;
   componentsHaveGaps_ = true;
 }

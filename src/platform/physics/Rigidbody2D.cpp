@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody2D.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cassert>
 
@@ -329,7 +331,11 @@ void Rigidbody2D::BeginMove(float seconds) {
   if (movePosition) {
     body_->SetLinearVelocity(inkleap::ToB2((moveTarget_ - ToVec2(body_->GetPosition())) * (1.0f / seconds)));
   }
-  if (moveRotation) body_->SetAngularVelocity((moveAngleTarget_ * DEG2RAD - body_->GetAngle()) / seconds);
+  if (moveRotation) {
+    // The body's angle runs on past a full turn; turn the short way to the target.
+    const float turn = std::remainder(moveAngleTarget_ * DEG2RAD - body_->GetAngle(), 2.0f * PI);
+    body_->SetAngularVelocity(turn / seconds);
+  }
   body_->SetAwake(true);
   moving_ = true;
 }

@@ -10,8 +10,9 @@ namespace inkleap {
 bool Selectable::IsInteractableInHierarchy() const {
   if (!interactable_ || !IsActiveAndEnabled()) return false;
   for (const GameObject* o = &GetGameObject(); o; o = o->Parent()) {
-    for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (group->IsActiveAndEnabled() && !group->Interactable()) return false;
+    for (const auto& component : o->Components()) {  // no allocation: this runs for every control every frame
+      const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+      if (group && group->IsActiveAndEnabled() && !group->Interactable()) return false;
     }
   }
   return true;

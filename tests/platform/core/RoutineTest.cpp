@@ -180,3 +180,75 @@ TEST_F(RoutineTest, ARoutineStartedDuringThePassWaitsForTheNextFrame) {
 
 }  // namespace
 }  // namespace inkleap
+
+namespace inkleap {
+namespace {
+
+// Schedules more work from its last hook: none of it may outlive the component.
+struct SchedulesOnDestroy : Component {
+  int* runs = nullptr;
+  void OnDestroy() override {
+    Invoke("late", 0.0f, [this] { ++*runs; });
+    StartRoutine([](int* r) -> Routine {
+      co_await NextFrame();
+      ++*r;
+    }(runs));
+  }
+};
+
+TEST(RoutineLifetime, WorkScheduledByOnDestroyNeverRuns) {
+  Scene scene;
+  int runs = 0;
+  GameObject& object = scene.CreateObject("doomed");
+  object.AddComponent<SchedulesOnDestroy>().runs = &runs;
+  scene.Destroy(object);
+  for (int i = 0; i < 5; ++i) scene.Tick(1.0 / 60.0);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(scene.Routines().Count(), 0u);
+}
+
+TEST(RoutineLifetime, DeactivatingStopsRoutinesOfADisabledComponent) {
+  Scene scene;
+  GameObject& object = scene.CreateObject("host");
+  Host& host = object.AddComponent<Host>();
+  int ticks = 0;
+  host.StartRoutine([](int* t) -> Routine {
+    for (;;) {
+      ++*t;
+      co_await NextFrame();
+    }
+  }(&ticks));
+  host.SetEnabled(false);  // routines of a disabled component keep running ...
+  scene.Tick(1.0 / 60.0);
+  EXPECT_EQ(ticks, 2);
+  object.SetActive(false);  // ... until its object is deactivated
+  for (int i = 0; i < 3; ++i) scene.Tick(1.0 / 60.0);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(scene.Routines().Count(), 0u);
+}
+
+TEST(RoutineLifetime, AFailingWaitOrDelayedCallStopsOnlyItself) {
+  std::vector<std::string> lines;
+  LogSink previous = SetLogSink([&](std::string_view l) { lines.emplace_back(l); });
+  Scene scene;
+  Host& host = scene.CreateObject("host").AddComponent<Host>();
+  int healthy = 0, invoked = 0;
+  host.StartRoutine([]() -> Routine { co_await Until([]() -> bool { throw std::runtime_error("bad wait"); }); }());
+  host.Invoke("fails", 0.0f, [] { throw std::runtime_error("bad call"); });
+  host.Invoke("fine", 0.05f, [&] { ++invoked; });
+  host.StartRoutine([](int* h) -> Routine {
+    for (;;) {
+      ++*h;
+      co_await NextFrame();
+    }
+  }(&healthy));
+  for (int i = 0; i < 6; ++i) scene.Tick(1.0 / 60.0);
+  SetLogSink(std::move(previous));
+  EXPECT_EQ(healthy, 7);
+  EXPECT_EQ(invoked, 1);
+  EXPECT_EQ(scene.Routines().Count(), 1u);
+  EXPECT_EQ(lines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace inkleap
