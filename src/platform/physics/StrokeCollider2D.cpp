@@ -12,12 +12,14 @@ constexpr float MIN_SEGMENT_LENGTH = b2_linearSlop;
 
 // The shapes of the points from `first` on: a rectangle per segment ending there and a circle
 // per point. `first` > 0 continues a band already built up to point first - 1.
-void EmitBand(ShapeSink& sink, const Mat23& toBody, const std::vector<Vec2>& points, size_t first, float width,
-              bool round) {
+// Emits the band from `points[first]` on, joined to `points[anchor]` (the last point that made a
+// shape; NO_ANCHOR for none); returns the new last point that made a shape.
+size_t EmitBand(ShapeSink& sink, const Mat23& toBody, const std::vector<Vec2>& points, size_t first, size_t anchor,
+                float width, bool round) {
   const float scaledWidth = width * MaxAxisScale(toBody);
   const float radius = 0.5f * scaledWidth;
-  Vec2 previous = first > 0 ? toBody.TransformPoint(points[first - 1]) : Vec2{};
-  bool havePrevious = first > 0;
+  bool havePrevious = anchor != StrokeCollider2D::NO_ANCHOR;
+  Vec2 previous = havePrevious ? toBody.TransformPoint(points[anchor]) : Vec2{};
   for (size_t i = first; i < points.size(); ++i) {
     const Vec2 p = toBody.TransformPoint(points[i]);
     if (havePrevious && Distance(previous, p) < MIN_SEGMENT_LENGTH) continue;
@@ -28,7 +30,9 @@ void EmitBand(ShapeSink& sink, const Mat23& toBody, const std::vector<Vec2>& poi
     if (round || points.size() == 1) sink.AddCircle(p, radius);
     previous = p;
     havePrevious = true;
+    anchor = i;
   }
+  return anchor;
 }
 
 }  // namespace
@@ -46,7 +50,9 @@ void StrokeCollider2D::AddPoint(Vec2 point) {
   }
   // Only the new segment and joint: a growing stroke stays linear in its length.
   const size_t first = points_.size() - 1;
-  AppendShapes([&](ShapeSink& sink, const Mat23& toBody) { EmitBand(sink, toBody, points_, first, width_, roundJoints_); });
+  AppendShapes([&](ShapeSink& sink, const Mat23& toBody) {
+    lastShapePoint_ = EmitBand(sink, toBody, points_, first, lastShapePoint_, width_, roundJoints_);
+  });
 }
 
 void StrokeCollider2D::SetWidth(float width) {
@@ -60,7 +66,7 @@ void StrokeCollider2D::SetRoundJoints(bool round) {
 }
 
 void StrokeCollider2D::BuildShapes(ShapeSink& sink, const Mat23& toBody) const {
-  EmitBand(sink, toBody, points_, 0, width_, roundJoints_);
+  lastShapePoint_ = EmitBand(sink, toBody, points_, 0, NO_ANCHOR, width_, roundJoints_);
 }
 
 }  // namespace inkleap

@@ -11,6 +11,9 @@ namespace inkleap {
 
 class StrokeCollider2D final : public Collider2D {
  public:
+  // No point has made a shape yet.
+  static constexpr size_t NO_ANCHOR = static_cast<size_t>(-1);
+
   StrokeCollider2D() = default;
   StrokeCollider2D(std::vector<Vec2> points, float width) : points_(std::move(points)), width_(width) {}
 
@@ -32,6 +35,9 @@ class StrokeCollider2D final : public Collider2D {
  private:
   std::vector<Vec2> points_;
   float width_ = 0.15f;
+  // The last point that made a shape, which a point added later joins to (points closer than the
+  // physics slop make none).
+  mutable size_t lastShapePoint_ = NO_ANCHOR;
   bool roundJoints_ = true;
 };
 

@@ -87,6 +87,12 @@ TEST(PhysicsShapes, GrowingStrokeAddsOnlyTheNewSegment) {
   auto& rebuilt = scene.CreateObject("same").AddComponent<StrokeCollider2D>(band.Points(), band.Width());
   EXPECT_EQ(rebuilt.ShapeCount(), band.ShapeCount());
   EXPECT_EQ(rebuilt.Bounds(), band.Bounds());
+
+  // Points closer than the slop make no shape; the next one joins the last point that did.
+  auto& fine = scene.CreateObject("fine").AddComponent<StrokeCollider2D>();
+  for (int i = 0; i <= 10; ++i) fine.AddPoint({0.004f * static_cast<float>(i), 0});
+  auto& fineAtOnce = scene.CreateObject("fine at once").AddComponent<StrokeCollider2D>(fine.Points(), fine.Width());
+  EXPECT_EQ(fine.ShapeCount(), fineAtOnce.ShapeCount());
 }
 
 TEST(PhysicsShapes, ScaleAndChildPlacementFollowTheTransform) {
