@@ -7,8 +7,11 @@
 // pinholes between triangles). Here triangles are sampled at pixel centres with a consistent fill
 // rule (no gaps, no double hits along shared edges), colours and texture coordinates are
 // interpolated across them, textures are filtered bilinearly, and blending is premultiplied.
+// A large target is drawn in bands of rows on a few worker threads; the picture is the same bit for
+// bit as drawn on one.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -16,10 +19,17 @@
 
 namespace inkleap {
 
+namespace software {
+class BandWorkers;
+}
+
 class SoftwareCanvas final : public TextureStore {
  public:
   // A target of `width` x `height` pixels.
   SoftwareCanvas(int width, int height);
+  ~SoftwareCanvas() override;
+  SoftwareCanvas(const SoftwareCanvas&) = delete;
+  SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
   TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
   void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* rgba) override;
@@ -43,20 +53,49 @@ class SoftwareCanvas final : public TextureStore {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> texels;  // premultiplied, R, G, B, A in memory
+    size_t colored = 0;            // texels that are not white times their alpha
   };
   // The pixels a command may touch: [x0, x1) x [y0, y1).
   struct ClipBox {
     int x0, y0, x1, y1;
   };
+  // A vertex as its triangles read it, worked out once a frame rather than by each triangle
+  // sharing it.
+  struct Corner {
+    Vec2 position;   // within the coordinate limit
+    float color[4];  // premultiplied, 0..255
+    uint32_t tone;   // the straight colour as bytes, alpha 255 (for fringes)
+    int row;         // the first row whose pixel centres lie at or below the vertex
+  };
+  // The rows a triangle may cover, [top, bottom), from its corners alone.
+  struct Reach {
+    int top, bottom;
+  };
+  // Targets this large draw in bands of BAND_ROWS rows on worker threads, MAX_THREADS at most
+  // (the caller's included); smaller ones on the caller alone.
+  static constexpr size_t THREADED_PIXELS = 256 * 256;
+  static constexpr int MAX_THREADS = 4;
+  static constexpr int BAND_ROWS = 64;
+
   const Texture* Find(TextureId id) const;
-  void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture* texture,
-                    const ClipBox& clip);
+  // Fills corners_[begin, end) from the vertices.
+  void PrepareCorners(const std::vector<DrawVertex>& vertices, size_t begin, size_t end);
+  // Fills reaches_[begin, end) for the list's triangles.
+  void PrepareReaches(const DrawList& list, size_t begin, size_t end);
+  // Draws the list's commands into the rows [rowBegin, rowEnd) only; a band skips the triangles
+  // whose reach lies outside it.
+  void DrawRows(const DrawList& list, int rowBegin, int rowEnd, bool banded);
+  // Draws the triangle of the three indices at `index` within the clip box.
+  void DrawTriangle(const DrawVertex* vertices, const uint32_t* index, const Texture* texture, const ClipBox& clip);
 
   int width_;
   int height_;
   std::vector<uint32_t> pixels_;
   std::vector<Texture> textures_;  // texture id - 1; empty texels when free
   std::vector<TextureId> freeIds_;
+  std::vector<Corner> corners_;  // one per vertex of the list being drawn
+  std::vector<Reach> reaches_;   // one per triangle of the list being drawn
+  std::unique_ptr<software::BandWorkers> workers_;  // none for small targets or a single core
 };
 
 }  // namespace inkleap
