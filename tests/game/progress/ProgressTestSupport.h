@@ -13,19 +13,9 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "progress/PrefInfo.h"
+#include "support/TestSupport.h"
 
 namespace inkleap {
-
-// gtest's printer for entries in failure messages.
-inline void PrintTo(const PrefEntry& entry, std::ostream* out) {
-  *out << "{" << entry.key << ": ";
-  switch (entry.type) {
-    case PrefEntry::Type::Int: *out << "int " << entry.intValue; break;
-    case PrefEntry::Type::Float: *out << "float " << entry.floatValue; break;
-    case PrefEntry::Type::String: *out << "string \"" << entry.stringValue << "\""; break;
-  }
-  *out << "}";
-}
 
 namespace test {
 
@@ -50,9 +40,7 @@ inline PrefEntry TextEntry(std::string key, std::string value) {
 class ProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "inkleap-progress-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a scratch directory";
-    dir_ = pattern;
+    dir_ = scratch_.Path();
     store_ = OpenStore("prefs.sqlite3");
     ASSERT_NE(store_, nullptr);
     PrefInfo::Use(store_.get());
@@ -63,8 +51,6 @@ class ProgressTest : public ::testing::Test {
     PrefInfo::UseCatalogue(nullptr);
     PrefInfo::UseSwitches(nullptr);
     store_.reset();
-    std::error_code error;
-    std::filesystem::remove_all(dir_, error);
   }
 
   // Opens (or reopens) the store file `name` in the scratch directory.
@@ -76,23 +62,9 @@ class ProgressTest : public ::testing::Test {
 
   PreferenceStore& Store() { return *store_; }
 
+  ScratchDirectory scratch_{"inkleap-progress"};
   std::filesystem::path dir_;
   std::unique_ptr<PreferenceStore> store_;
-};
-
-// Collects log lines while alive.
-class LogCapture {
- public:
-  LogCapture() { previous_ = SetLogSink([this](std::string_view line) { lines_.emplace_back(line); }); }
-  ~LogCapture() { SetLogSink(std::move(previous_)); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  const std::vector<std::string>& Lines() const { return lines_; }
-
- private:
-  LogSink previous_;
-  std::vector<std::string> lines_;
 };
 
 }  // namespace test

@@ -15,10 +15,10 @@
 #include "platform/render/OffscreenBackend.h"
 #include "platform/text/FontLibrary.h"
 
+#include "support/TestFonts.h"
+
 namespace inkleap {
 
-// The game's fonts, opened once per test run.
-FontLibrary& TestFonts();
 
 inline constexpr Color TEST_BACKGROUND{0.9f, 0.9f, 0.9f, 1.0f};
 

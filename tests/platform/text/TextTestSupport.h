@@ -11,10 +11,10 @@
 #include "platform/render/TextureStore.h"
 #include "platform/text/FontLibrary.h"
 
+#include "support/TestFonts.h"
+
 namespace inkleap {
 
-// The game's fonts, found once per test run; fails the calling test when none can be found.
-FontLibrary& TestFonts();
 
 // Keeps every texture's pixels in memory and counts the calls, like a software backend would.
 class RecordingTextureStore : public TextureStore {

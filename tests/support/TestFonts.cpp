@@ -1,4 +1,6 @@
-#include "TextTestSupport.h"
+#include "support/TestFonts.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
