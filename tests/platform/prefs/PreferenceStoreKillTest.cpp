@@ -167,6 +167,11 @@ TEST(PreferenceStoreKill, AcknowledgedWritesSurviveSigkill) {
     }
     ASSERT_EQ(test::ReadBytes(writerLog), "") << "the writer logged";
 
+    // A writer killed before it made the file has written nothing (a slow start on a busy machine).
+    if (!fs::exists(file)) {
+      ASSERT_TRUE(acknowledged.empty()) << "writes were acknowledged but there is no database file";
+      continue;
+    }
     // Look first as an outside tool would, leaving any -wal for the next writer to recover.
     std::vector<PrefEntry> rows;
     {
