@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "ui/AppQuit.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/gallery/Gallery.h"
@@ -77,11 +78,16 @@ int Main(int argc, char** argv) {
     std::cerr << "inkleap: " << engine.ErrorMessage() << "\n";
     return 1;
   }
+  // The game's exit confirmation quits through this.
+  AppQuitCallback quit([&engine] { (*engine)->RequestQuit(); });
+  (*engine)->GetScene().Services().Provide<IAppQuit>(&quit);
   if (Result<void> built = BuildScene(**engine, *options); !built) {
     std::cerr << "inkleap: " << built.ErrorMessage() << "\n";
     return 1;
   }
-  return options->engine.headless ? RunHeadless(**engine, *options) : RunWindowed(**engine);
+  const int code = options->engine.headless ? RunHeadless(**engine, *options) : RunWindowed(**engine);
+  (*engine)->GetScene().Services().Provide<IAppQuit>(nullptr);  // `quit` goes before the engine
+  return code;
 }
 
 }  // namespace

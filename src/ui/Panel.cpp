@@ -1,0 +1,62 @@
+#include "ui/Panel.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/TweenClip.h"
+#include "sound/SoundManager.h"
+#include "ui/BackButton.h"
+
+namespace inkleap {
+
+namespace {
+
+void Play(SFX name) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySFX(name, 1);
+}
+
+}  // namespace
+
+void Panel::Active() {
+  Play(SFX::popUpOpen);
+  if (BackButton::Instance) BackButton::Instance->SetUp(*this);
+  GetGameObject().SetActive(true);
+}
+
+void Panel::Close() {
+  Play(SFX::clickSFX);
+  Back();
+  if (BackButton::Instance) BackButton::Instance->Back(false);
+}
+
+void Panel::OnBack() { Back(); }
+
+void Panel::Deactive() {
+  if (BackButton::Instance) BackButton::Instance->Done();
+  GetGameObject().SetActive(false);
+}
+
+void Panel::Back() {
+  Animator* animator = GetGameObject().GetComponent<Animator>();
+  if (!animator) {
+    Play(SFX::popUpClose);
+    Deactive();
+    return;
+  }
+  if (!closeStepAdded_) {
+    closeStepAdded_ = true;
+    animator->OnClipEnd(CLOSE_TRIGGER, [this] { Deactive(); });
+  }
+  animator->SetTrigger(CLOSE_TRIGGER);
+  Play(SFX::popUpClose);
+}
+
+bool Panel::IsActive() const { return GetGameObject().ActiveSelf(); }
+
+Animator& Panel::AddPopUpAnimator(GameObject& panelObject) {
+  auto& animator = panelObject.AddComponent<Animator>();
+  animator.SetEntryClip(TweenClip::PopIn());
+  animator.AddTrigger(CLOSE_TRIGGER, TweenClip::Close());
+  return animator;
+}
+
+}  // namespace inkleap
