@@ -23,4 +23,15 @@ std::optional<Color> Color::FromHex(std::string_view text) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+Rect TransformedBounds(const Mat23& m, const Rect& r) {
+  const Vec2 corners[4] = {m.TransformPoint(r.Min()), m.TransformPoint({r.x + r.width, r.y}), m.TransformPoint(r.Max()),
+                           m.TransformPoint({r.x, r.y + r.height})};
+  Vec2 lo = corners[0], hi = corners[0];
+  for (const Vec2& c : corners) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace inkleap

@@ -131,4 +131,7 @@ struct Rect {
   constexpr Vec2 Size() const { return {width, height}; }
 };
 
+// The axis-aligned bounds of a rectangle after an affine transform.
+Rect TransformedBounds(const Mat23& m, const Rect& r);
+
 }  // namespace inkleap

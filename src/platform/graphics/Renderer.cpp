@@ -32,16 +32,7 @@ int Renderer::SortingLayerIndex() const {
   return layerIndex_;
 }
 
-Rect TransformBounds(const Mat23& m, const Rect& local) {
-  const Vec2 corners[4] = {m.TransformPoint(local.Min()), m.TransformPoint({local.x + local.width, local.y}),
-                           m.TransformPoint(local.Max()), m.TransformPoint({local.x, local.y + local.height})};
-  Vec2 lo = corners[0], hi = corners[0];
-  for (const Vec2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
+Rect TransformBounds(const Mat23& m, const Rect& local) { return TransformedBounds(m, local); }
 
 Rect InflateBounds(const Rect& b, float margin) {
   return {b.x - margin, b.y - margin, b.width + 2 * margin, b.height + 2 * margin};

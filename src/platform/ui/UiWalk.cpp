@@ -22,16 +22,7 @@ std::optional<Rect> IntersectClip(const std::optional<Rect>& a, const Rect& b) {
   return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect ScreenBounds(const Rect& rect, const Mat23& toScreen) {
-  const Vec2 corners[4] = {toScreen.TransformPoint(rect.Min()), toScreen.TransformPoint({rect.x + rect.width, rect.y}),
-                           toScreen.TransformPoint(rect.Max()), toScreen.TransformPoint({rect.x, rect.y + rect.height})};
-  Vec2 lo = corners[0], hi = corners[0];
-  for (const Vec2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
+Rect ScreenBounds(const Rect& rect, const Mat23& toScreen) { return TransformedBounds(toScreen, rect); }
 
 bool NodeContains(const UiNode& node, Vec2 pixels) {
   if (node.clip && !node.clip->Contains(pixels)) return false;
