@@ -11,6 +11,7 @@
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/runtime/Engine.h"
+#include "support/HeadlessEngine.h"
 
 namespace inkleap {
 namespace {
@@ -21,31 +22,17 @@ using Heard = std::vector<std::string>;
 // $INKLEAP_ADS_CHECK_DIR when it is set (to look at them), else into the data directory.
 class AdDriverTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() / ("inkleap-ad-driver-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    EngineConfig config;
-    config.headless = true;
-    config.dataDir = dataDir;
+  static std::optional<std::filesystem::path> ShotsDir() {
     const char* keep = std::getenv("INKLEAP_ADS_CHECK_DIR");
-    config.screenshotsDir = keep ? std::filesystem::path(keep) : dataDir;
-    engine = std::move(Engine::Create(config)).Value();
+    return keep ? std::optional<std::filesystem::path>(keep) : std::nullopt;
   }
-  void TearDown() override {
-    engine.reset();
-    std::filesystem::remove_all(dataDir);
-  }
-  int Run(const char* text) {
-    ScriptDriver driver(*engine, out, err);
-    return driver.Run(ParseScript(text).Value());
-  }
+  int Run(const char* text) { return engine.Run(text, out, err); }
   RewardedCallbacks Rewarded() {
     return {[this] { heard.push_back("rewarded"); }, [this] { heard.push_back("closed"); },
             [this](const std::string& reason) { heard.push_back("failed: " + reason); }};
   }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
+  test::HeadlessEngine engine{ShotsDir()};
   std::ostringstream out, err;
   Heard heard;
 };

@@ -11,6 +11,7 @@
 #include "platform/input/InputState.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Engine.h"
+#include "support/HeadlessEngine.h"
 
 namespace inkleap {
 namespace {
@@ -34,27 +35,13 @@ struct FingerLog : Component {
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() / ("inkleap-driver-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    EngineConfig config;
-    config.headless = true;
-    config.dataDir = dataDir;
-    engine = std::move(Engine::Create(config)).Value();
     Scene& scene = engine->GetScene();
     scene.CreateObject("Main Camera").AddComponent<Camera>();
     log = &scene.CreateObject("log").AddComponent<FingerLog>();
   }
-  void TearDown() override {
-    engine.reset();
-    std::filesystem::remove_all(dataDir);
-  }
-  int Run(const char* text) {
-    ScriptDriver driver(*engine, out, err);
-    return driver.Run(ParseScript(text).Value());
-  }
+  int Run(const char* text) { return engine.Run(text, out, err); }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
+  test::HeadlessEngine engine;
   FingerLog* log = nullptr;
   std::ostringstream out, err;
 };

@@ -26,20 +26,6 @@ RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 pivot, Vec2 position,
   return rect;
 }
 
-Text& AddLabel(GameObject& parent, std::string name, std::string text, const LabelStyle& style) {
-  GameObject& object = CreateUiObject(parent, std::move(name));
-  object.GetComponent<RectTransform>()->Stretch();
-  Text& label = object.AddComponent<Text>();
-  label.SetText(std::move(text));
-  label.SetFontSize(style.size);
-  label.SetColor(style.color);
-  label.SetFace(style.face);
-  label.SetBold(style.bold);
-  label.SetAlignment(style.horizontal, style.vertical);
-  label.SetRaycastTarget(false);
-  return label;
-}
-
 Button& AddButton(GameObject& parent, std::string name, std::string label, ButtonColors colors, float labelSize) {
   GameObject& object = CreateUiObject(parent, std::move(name));
   Image& lip = object.AddComponent<Image>();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/ui/Label.h"
 #include "platform/core/Math.h"
 #include "platform/text/TextLayout.h"
 
@@ -26,17 +27,6 @@ inline constexpr float BUTTON_CORNER = 14.0f;
 RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
 
 // How a label looks.
-struct LabelStyle {
-  float size = 22.0f;
-  Color color = Color::Black();
-  FontFace face = FontFace::Body;
-  bool bold = false;
-  HorizontalAlign horizontal = HorizontalAlign::Center;
-  VerticalAlign vertical = VerticalAlign::Middle;
-};
-
-// A text element that fills `parent`'s new child `name` (place it afterwards); it lets the pointer through.
-Text& AddLabel(GameObject& parent, std::string name, std::string text, const LabelStyle& style);
 
 // The colours of a button's face and lip.
 struct ButtonColors {

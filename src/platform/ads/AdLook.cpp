@@ -1,6 +1,7 @@
 #include "platform/ads/AdLook_internal.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -44,17 +45,8 @@ Image& AdLook::AddLippedBox(GameObject& object, Color face, Color lip, float cor
 }
 
 Text& AdLook::AddLabel(GameObject& parent, std::string name, std::string text, const Label& style) {
-  GameObject& object = CreateUiObject(parent, std::move(name));
-  object.GetComponent<RectTransform>()->Stretch();
-  Text& label = object.AddComponent<Text>();
-  label.SetText(std::move(text));
-  label.SetFontSize(style.size);
-  label.SetColor(style.color);
-  label.SetFace(style.face);
-  label.SetBold(style.bold);
-  label.SetAlignment(style.horizontal, VerticalAlign::Middle);
-  label.SetRaycastTarget(false);
-  return label;
+  return inkleap::AddLabel(parent, std::move(name), std::move(text),
+                           {style.size, style.color, style.face, style.bold, style.horizontal, VerticalAlign::Middle});
 }
 
 }  // namespace inkleap
