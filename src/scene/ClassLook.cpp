@@ -1,4 +1,4 @@
-#include "app/sample/ClassLook.h"
+#include "scene/ClassLook.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/sample/ThemeColors.h"
+#include "scene/ThemeColors.h"
 
 #include <cassert>
 #include <fstream>

@@ -1,5 +1,5 @@
 #pragma once
-// The theme's colours as the sample scene and the gallery use them, read from assets/theme:
+// The theme's colours, read from assets/theme:
 // the palette of class colours with their glyphs (palette.json), the pale backgrounds indexed
 // like the palette (backgrounds.json) and the named interface colours (ui.json).
 

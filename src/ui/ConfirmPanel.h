@@ -1,0 +1,36 @@
+#pragma once
+// The notice that a hardest-mode chapter has been unlocked, with "try now" and "later".
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "ui/IOnBack.h"
+
+namespace inkleap {
+
+class Text;
+
+// See the top of this file.
+class ConfirmPanel : public Component, public IOnBack {
+ public:
+  Handle<Text> text;
+  bool press = false;
+  bool canPress = true;
+
+  // The notice for hardest chapter phase + 1.
+  void SetUp(int phase);
+  void Active();
+  // Closes, leaves the level and opens the hardest mode in the menu.
+  void TryNow();
+  void Later();
+  void Close();
+  void Back();
+  void OnBack() override;
+  std::string_view ClassName() const override { return "ConfirmPanel"; }
+  void Deactive();
+  bool IsActive() const;
+  void Clean();
+};
+
+}  // namespace inkleap
