@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "game/services/AdsTestScene.h"
+#include "progress/PrefInfo.h"
+#include "services/AdsPlacement.h"
+
+namespace inkleap {
+namespace {
+
+class InterstitialAndBannerTest : public test::AdsTest {
+ protected:
+  // Asks for an interstitial whose continuation counts into `done`.
+  bool Ask() {
+    return ctr->ShowInterstitial([this] { ++done; });
+  }
+  int done = 0;
+};
+
+TEST_F(InterstitialAndBannerTest, InterstitialsAreAtLeastTwentySecondsOfRunningTimeApart) {
+  Loaded();
+  ASSERT_TRUE(Ask()) << "the first one of a run is not held back";
+  EXPECT_TRUE(ads->IsShowing());
+  ASSERT_TRUE(ads->CompletePending().Ok());
+  Frames(1);
+  EXPECT_EQ(done, 1) << "the continuation runs when it closes";
+
+  // The game pauses behind a panel: running time goes on.
+  scene->GetTime().SetTimeScale(0.0f);
+  Seconds(10);
+  EXPECT_TRUE(ads->IsInterstitialReady());
+  EXPECT_FALSE(Ask()) << "10 s after the last one";
+  EXPECT_FALSE(ads->IsShowing());
+  EXPECT_EQ(done, 1) << "not inside the call";
+  Frames(1);
+  EXPECT_EQ(done, 2) << "the continuation runs on the next frame";
+
+  Seconds(ctr->apiInfo.timeInterstitial - 10 - 0.5);
+  EXPECT_FALSE(Ask()) << "just under 20 s";
+  Seconds(0.6);
+  EXPECT_TRUE(Ask()) << "20 s after the last one was shown";
+  ASSERT_TRUE(ads->ClosePending().Ok());
+  Frames(2);
+  EXPECT_EQ(done, 4);
+}
+
+TEST_F(InterstitialAndBannerTest, WithAdsDisabledNoBannerNorInterstitialShows) {
+  EXPECT_TRUE(ads->IsBannerShown()) << "the banner is up from the start while ads are enabled";
+  PrefInfo::SetAd(false);
+  Rebuild();
+  EXPECT_FALSE(ads->IsBannerShown()) << "a scene started with ads disabled takes it down";
+  hub->ShowBanner();
+  EXPECT_FALSE(ads->IsBannerShown());
+  Loaded();
+  EXPECT_FALSE(Ask());
+  EXPECT_FALSE(ads->IsShowing());
+  Frames(1);
+  EXPECT_EQ(done, 1) << "the continuation still runs";
+
+  PrefInfo::SetAd(true);
+  hub->ShowBanner();
+  EXPECT_TRUE(ads->IsBannerShown());
+  hub->HideBanner();
+  EXPECT_FALSE(ads->IsBannerShown());
+}
+
+TEST_F(InterstitialAndBannerTest, ThePlacementBesideTheBannerShowsExactlyWhileAdsAreEnabled) {
+  GameObject& on = scene->CreateObject("AdsPlacement");
+  AdsPlacement& placement = on.AddComponent<AdsPlacement>();
+  EXPECT_TRUE(on.ActiveSelf());
+  PrefInfo::SetAd(false);
+  placement.Clean();
+  EXPECT_FALSE(on.ActiveSelf());
+  GameObject& off = scene->CreateObject("AdsPlacement 2");
+  off.AddComponent<AdsPlacement>();
+  EXPECT_FALSE(off.ActiveSelf()) << "checked on creation";
+  PrefInfo::SetAd(true);
+  placement.Clean();
+  EXPECT_TRUE(on.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace inkleap
