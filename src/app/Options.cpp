@@ -7,14 +7,31 @@ namespace inkleap {
 
 std::string UsageText() {
   return "usage: inkleap [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--screenshots DIR]\n"
-         "               [--gallery] [--dev]\n"
+         "               [--level MODE/N] [--levels DIR] [--gallery] [--dev]\n"
          "  --headless         run without a window (frames of exactly 1/60 s)\n"
          "  --script FILE      drive the game with a scenario script (implies --headless)\n"
          "  --data-dir DIR     keep progress and logs in DIR instead of the user's data directory\n"
          "  --seed N           seed of every random choice (default 1)\n"
          "  --screenshots DIR  write screenshots into DIR\n"
+         "  --level MODE/N     start in a level: normal/7, hardest/3, challenge/1\n"
+         "  --levels DIR       play the level files in DIR (normal/001.json ...) instead of the shipped ones\n"
          "  --gallery          show the developer gallery of icons, colours and effects\n"
          "  --dev              authoring aids (hint recorder keys)\n";
+}
+
+Result<LevelChoice> ParseLevelChoice(std::string_view text) {
+  const size_t slash = text.find('/');
+  const std::string_view mode = text.substr(0, slash);
+  if (slash == std::string_view::npos || (mode != "normal" && mode != "hardest" && mode != "challenge")) {
+    return Error{"--level needs MODE/N with MODE normal, hardest or challenge, not " + std::string(text)};
+  }
+  const std::string_view number = text.substr(slash + 1);
+  int level = 0;
+  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), level);
+  if (ec != std::errc{} || end != number.data() + number.size() || level < 1) {
+    return Error{"--level needs a level number from 1, not " + std::string(text)};
+  }
+  return LevelChoice{std::string(mode), level};
 }
 
 Result<Options> ParseOptions(int argc, const char* const* argv) {
@@ -46,6 +63,16 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};
       options.engine.screenshotsDir = *v;
+    } else if (flag == "--level") {
+      Result<std::string> v = value(flag);
+      if (!v) return Error{v.ErrorMessage()};
+      Result<LevelChoice> choice = ParseLevelChoice(*v);
+      if (!choice) return Error{choice.ErrorMessage()};
+      options.level = *choice;
+    } else if (flag == "--levels") {
+      Result<std::string> v = value(flag);
+      if (!v) return Error{v.ErrorMessage()};
+      options.levels = *v;
     } else if (flag == "--seed") {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};

@@ -1,24 +1,36 @@
 // inkleap: the game. With --headless (or --script) it runs without a window, driven by a
-// scenario script when one is given.
+// scenario script when one is given; --gallery shows the developer gallery instead.
 
 #include <chrono>
 #include <iostream>
 #include <thread>
 
+#include "app/GameCommands.h"
 #include "app/Options.h"
-#include "ui/AppQuit.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/gallery/Gallery.h"
-#include "app/sample/SampleScene.h"
 #include "platform/runtime/Engine.h"
+#include "scene/GameScene.h"
+#include "ui/AppQuit.h"
 
 namespace inkleap {
 namespace {
 
-// Until the game's scene builder lands, the sample scene; or the developer gallery.
+// The mode of a level folder's name ("normal", "hardest", "challenge").
+GameMode ModeOfWord(const std::string& word) {
+  if (word == "hardest") return GameMode::hardest;
+  if (word == "challenge") return GameMode::challenge;
+  return GameMode::normal;
+}
+
+// The game, or the developer gallery.
 Result<void> BuildScene(Engine& engine, const Options& options) {
-  return options.gallery ? BuildGallery(engine.GetScene()) : BuildSampleScene(engine.GetScene());
+  if (options.gallery) return BuildGallery(engine.GetScene());
+  GameSceneOptions game;
+  if (options.levels) game.levelsFolder = *options.levels;
+  if (options.level) game.startLevel = LevelData{options.level->level, ModeOfWord(options.level->mode), nullptr};
+  return BuildGameScene(engine.GetScene(), game);
 }
 
 int RunHeadless(Engine& engine, const Options& options) {
@@ -41,6 +53,7 @@ int RunHeadless(Engine& engine, const Options& options) {
     return 2;
   }
   ScriptDriver driver(engine, std::cout, std::cerr);
+  RegisterGameCommands(driver);
   return driver.Run(*script);
 }
 

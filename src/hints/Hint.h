@@ -1,13 +1,18 @@
 #pragma once
 // One solution line of a level: the stroke that, drawn as the player would, solves (part of) it,
-// with its numbered badge. The level map shows and hides its lines.
+// with its numbered badge. The level map shows and hides its lines. The line is drawn faint and
+// dotted so it reads as a suggestion, never as ink.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace inkleap {
+
+class GameObject;
+struct HintLineDef;
 
 // See the top of this file.
 class Hint : public Component {
@@ -18,6 +23,9 @@ class Hint : public Component {
   bool isTutorial = false;
   // World points in drawing order.
   std::vector<Vec2> points;
+
+  // A hint line of `def` under `parent` (its look is built by Init).
+  static Hint& Create(GameObject& parent, const HintLineDef& def);
 
   // Builds the line's look (hidden).
   void Init();
@@ -31,6 +39,10 @@ class Hint : public Component {
   void Deactive();
   // The line is shown.
   bool IsShown() const;
+
+ private:
+  // The look: the dotted line and the badge; null until Init.
+  GameObject* look_ = nullptr;
 };
 
 }  // namespace inkleap

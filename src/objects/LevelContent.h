@@ -1,7 +1,9 @@
 #pragma once
 // Builds the working copy of a level from its pristine content: one object per holder, named as
-// the level map expects ("Slice-able Objects", "StarHolder", "Hint", "Goal", "StarBox", "Static"),
-// with the draw areas, goal objects, blocks, scenery and hint lines of the level file.
+// the level map expects ("Slice-able Objects", "Static", "StarHolder", "Hint", "Goal", "StarBox",
+// in that child order, so the level map's fallback indices find them too), with the blocks,
+// scenery, goal objects and hint lines of the level file in file order, then the draw areas and
+// the loose objects (dead zones, coins).
 
 #include <string>
 

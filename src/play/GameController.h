@@ -23,6 +23,7 @@ class GameUI;
 class Image;
 class LevelGenerator;
 class LevelMap;
+class Scene;
 class Transform;
 
 // Runs one level; see the top of this file.
@@ -35,6 +36,22 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   static constexpr int STUCK_RETRIES = 10;
   // Seconds before every level set-up.
   static constexpr float PREPARE_WAIT_SECONDS = 0.2f;
+  // The retry allowance once the stuck prompt has been shown and not yet re-armed.
+  static constexpr int STUCK_SHOWN = 1000000;
+  // Frames per second asked of the engine.
+  static constexpr int TARGET_FRAME_RATE = 60;
+  // Preference keys (int) kept here: the player has rated; a rating prompt was shown at a step.
+  static constexpr std::string_view RATE_KEY = "Rate";
+  static constexpr std::string_view RATE_AT_35_KEY = "DidRateAtLevel_51";
+  static constexpr std::string_view RATE_AT_111_KEY = "DidRateAtLevel_111";
+  // The normal levels whose start asks for a rating (the first one's key says 51).
+  static constexpr int RATE_LEVEL_FIRST = 35;
+  static constexpr int RATE_LEVEL_SECOND = 111;
+
+  // Builds the hidden "GameController" object with its "LevelGenerator" (one holder per mode,
+  // named after the mode) and its "Collector" (four trigger boxes, tag "Collector", layer Goal).
+  // The HUD, panels and drawing manager are the scene builder's to wire in.
+  static GameController& Create(Scene& scene);
 
   // Scene references.
   GameUI* ui = nullptr;
@@ -75,7 +92,10 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   void Retry();
   // Finishes the level with no medals (a skip).
   void SkipLevel();
-  // Draws a fresh stuck allowance once the prompt has been shown (no effect on retries).
+  // At every level start and win: once the stuck prompt has been shown, draws a fresh allowance of
+  // retries for the current level and re-arms the prompt, so a player stuck again later is
+  // offered help again (normal mode: 10-13 retries up to level 100, 13-15 up to 200, 14-18 above;
+  // hardest 11-15; other modes 10-13).
   void CheckStuck();
   // The stuck prompt's buttons: the player took an option.
   void StopWaitingForStuckHintPanel() { isUsingHint = true; }
@@ -99,6 +119,8 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   LevelMap* CurrentLevelMap() const;
   // The level after the current one can be played (its level file exists).
   bool HasNextLevel() const;
+  // `levelData` has a level map (its file loads); callers check before leaving where they are.
+  bool CanPlay(const LevelData& levelData);
 
  protected:
   void Awake() override;
@@ -111,6 +133,21 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   Routine WaitForStuckHIntPanel();
   Routine SlideIn();
   Routine SlideOut();
+  Routine FinishNextFrame(int totalStar);
+  // Steps of a win after the daily free hint: stuck check, progress, the HUD's result wait.
+  void FinishWin(int totalStar, bool hideFreeHintNotice);
+  // One hint for the daily challenge's first 3-medal win of a level.
+  void GrantFreeHint();
+  // Sound, flash and the prepare wait of the level now selected.
+  void NextLevelTransition();
+  // The message box at the end of `mode`.
+  void ShowEndOfMode(GameMode mode);
+  // Back to the menu: through the app root, or on our own when the scene has none.
+  void PrepareMenu();
+  // Shows `object` when `shown`, hides it otherwise.
+  static void SetShown(const Handle<GameObject>& object, bool shown);
+
+  RoutineId slide_ = 0;
 };
 
 }  // namespace inkleap

@@ -6,19 +6,23 @@
 // opens the result panel.
 
 #include <array>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/graphics/Sprite.h"
 #include "play/format/LevelEnums.h"
 #include "progress/GameTypes.h"
 
 namespace inkleap {
 
 class CameraTarget;
+class Canvas;
 class GameObject;
 class Image;
+class LevelMap;
 class Text;
 class Transform;
 
@@ -27,6 +31,10 @@ class GameUI : public Component {
  public:
   // Seconds between a win and the result panel.
   static constexpr float RESULT_WAIT_SECONDS = 0.7f;
+  // Colour of the "MAX" label.
+  static constexpr Color SLICE_TEXT_COLOR{0.9529412f, 0.54509807f, 0.12156863f, 1};
+  // Tint of the star-box counter's icon in the halloween and ocean themes.
+  static constexpr Color LIGHT_STAR_COLOR{1, 0.90588236f, 0.827451f, 1};
 
   // Texts.
   Handle<Text> totalInkText, totalStarText, totalMassText, hintButtonText, skipButtonText, currentLevelText,
@@ -36,6 +44,21 @@ class GameUI : public Component {
   std::array<Handle<Image>, 3> starProgessImages;
   // Objects shown and hidden.
   Handle<GameObject> hintAmountPanel, skipAmountPanel, inkMedalHolder, bottomPanel, startPosPointer, endPosPointer;
+  // The label over the ink meter that the max-slice effects move ("MAX").
+  Handle<GameObject> sliceTextTransform;
+  // The camera rig (found by name when not set).
+  Handle<GameObject> camera;
+  // The goal counters' icons, and the medal marks: lost (1) and still held (2).
+  Sprite starSprite, boxSprite, medalSprite1, medalSprite2;
+
+  // Where the max-slice effect takes the label, in its parent's frame, and its scale there.
+  Vec2 toPos{-30.3f, 96.6f};
+  Vec2 toScale{1.5f, 1.5f};
+  // The label's own place and scale, captured on the first Clean.
+  Vec2 defPos{};
+  Vec2 defScale{1, 1};
+  // The label's defaults have been captured.
+  bool isInitSliceText = false;
 
   // The input gate.
   bool canPress = true;
@@ -67,10 +90,16 @@ class GameUI : public Component {
   void SetRequirement_Mode3(int maxInkValue, int currentBox, int totalZone, bool isSliceLimit);
   // Refreshes the hint and skip counts.
   void UpdateHintAndSkipInfo();
+  // Shows the HUD sliding in from the right.
   void Show();
+  // Slides it out to the right, then hides it (Deactive).
   void Hide();
+  // Shows it at once.
   void Active();
+  // Hides it; the next attempt counts as the first since the menu.
   void Deactive();
+  // Before every level set-up: the gate open, the counts fresh, the pointers hidden, the label home,
+  // the bottom panel above the banner when ads are on.
   void Clean();
   // Opens the result panel RESULT_WAIT_SECONDS after a win (after the ink tutorial closes).
   void WaitShowResult(int level, int totalStar);
@@ -94,6 +123,32 @@ class GameUI : public Component {
   void SetCamera(float rate);
   // Moves the camera toward `to` at speed 0.3, skippable by a touch.
   void SetCamera(Vec2 to);
+  // Pans the camera up toward `toPos` (world units above the start screen), `speed` of the way a
+  // frame; a touch ends it when `canSkip`. Ignored while a pan runs.
+  void MoveCamera(Vec2 toPos, float speed, bool canSkip);
+  // Grows `obj` a little and back; ignored while a pop runs.
+  void Poppop(GameObject& obj);
+
+ protected:
+  void Start() override;
+
+ private:
+  LevelMap* CurrentLevelMap() const;
+  GameObject* CameraRig();
+  // The counter text of modes 1 and 3: pops when its text changes, then shows current/total.
+  void ShowCount(Text& counter, std::string text);
+  void CaptureLabel();
+  Routine PopRoutine(Handle<GameObject> obj);
+  Routine MoveCameraRoutine(Vec2 toPos, float speed, bool canSkip);
+  Routine Slide(bool in);
+  Routine ResultWait(int level, int totalStar);
+  Routine MaxSliceRoutine();
+
+  RoutineId slide_ = 0;
+  RoutineId pan_ = 0;
 };
+
+// Builds the HUD "GameUI" on `canvas` (shown, filling it) and the two hint pointers in the world.
+GameUI& CreateGameUI(Canvas& canvas);
 
 }  // namespace inkleap

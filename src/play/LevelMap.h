@@ -49,7 +49,7 @@ class LevelMap : public Component, public ICleanable {
   // SetUp calls in this run.
   int playCount = 0;
   bool sliceLimit = false;
-  // Summed body mass of the level's blocks per colour class, recomputed on every SetUp.
+  // Summed body mass of the level's blocks per colour class, recomputed as every attempt shows.
   std::map<BlockType, float> totalMass;
   // Height of the content above the camera's start: max(trunc(highest y) - 2, 0).
   float mapSize = 0.0f;
@@ -67,7 +67,8 @@ class LevelMap : public Component, public ICleanable {
 
   // Prepares an attempt: a fresh working copy, its theme, the HUD's goal, the automatic hint.
   void SetUp(const LevelData& data, IOnLevelFinished& listener);
-  // Shows the level object and freezes physics for START_PAUSE_SECONDS of real time.
+  // Shows the level object, weighs its blocks and freezes physics for START_PAUSE_SECONDS of real
+  // time.
   void Active();
   // Hides the level object.
   void Deactive();
@@ -80,6 +81,9 @@ class LevelMap : public Component, public ICleanable {
   virtual void DoSlice() = 0;
   // Medals from the ink left: 3 at 70 % or more of the budget, 1 below 30 %, else 2.
   virtual void CalculateMedal();
+  // The medals of `currentInk` left of `maxInkValue`: the percentage left, rounded half to even,
+  // gives 3 from 70, 1 below 30, else 2 (spent ink below zero still gives 1).
+  static int MedalsForInk(float currentInk, int maxInkValue);
   // A star was collected.
   virtual void Check() = 0;
   // Resets the mode's own counts.
@@ -107,12 +111,23 @@ class LevelMap : public Component, public ICleanable {
   bool IsWon() const { return won_; }
 
  protected:
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   Routine StartPause();
   void AttachContent();
+  // Ends a running start pause: physics runs again.
+  void EndStartPause();
+  // Sums the body mass of the working copy's blocks per colour class into totalMass. Bodies take
+  // their mass when their object is first active, so this runs as the level shows.
+  void WeighBlocks();
   bool won_ = false;
+  bool pausing_ = false;
+  RoutineId pauseRoutine_ = 0;
 };
+
+// Adds to `levelObject` the level map of `file`'s goal mode, loaded from `file`.
+LevelMap& CreateLevelMap(GameObject& levelObject, std::shared_ptr<const LevelFile> file);
 
 }  // namespace inkleap

@@ -4,7 +4,8 @@
 // main menu and play (ActiveGame into a level, PrepareMenu back out).
 //
 // Class-level queries work without an instance: the catalogue tables are fixed. Theme colours
-// and the thresholds belong to the one Controller of the scene (Instance).
+// and the thresholds belong to the one Controller of the scene (Instance); without one, every
+// threshold reads 10000 (no hardest chapter opens).
 
 #include <array>
 #include <string>
@@ -14,8 +15,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/Routine.h"
 #include "progress/Catalogue.h"
 #include "progress/GameTypes.h"
+#include "progress/PrefInfo.h"
+#include "progress/ProgressSwitches.h"
 #include "scene/ThemeColors.h"
 
 namespace inkleap {
@@ -55,6 +59,18 @@ class Controller : public Component {
   // The default unlock thresholds and hardest-level statistics (JSON arrays of strings).
   static constexpr std::string_view DEFAULT_UNLOCKED_LEVELS_JSON =
       R"(["50","100","150","265","293","321","349","377","405"])";
+  // The halloween levels stay shut while the normal finished count is at most this.
+  static constexpr int HALLOWEEN_LOCKED_UP_TO = 160;
+  // The message that says so: header, body, footer.
+  static constexpr std::string_view HALLOWEEN_LOCK_HEADER =
+      "COMPLETE <size=22><color=#FFAA3B>LEVEL 161</color></size><size=15><color=#686868>\nin NORMAL MODE TO "
+      "UNLOCK</color></size>";
+  static constexpr std::string_view HALLOWEEN_LOCK_BODY = "Come back later";
+  static constexpr std::string_view HALLOWEEN_LOCK_FOOTER = "Thank you";
+  // Volume of the sound a level opens with.
+  static constexpr float OPEN_GAME_VOLUME = 0.35f;
+  // Longest wait, seconds, for the level to slide out before the menu-less game re-enters a level.
+  static constexpr float REENTER_WAIT_LIMIT_SECONDS = 2.0f;
 
   // Levels per chapter, chapters and levels of `mode`; 0 for a mode outside the catalogue.
   static int GetTotalLevelPerChapter(GameMode mode);
@@ -76,7 +92,7 @@ class Controller : public Component {
   std::vector<PaletteEntry> themeMaterials;
   std::vector<Color> backGroundColors;
   // The default hardest-level statistics text and the default thresholds text.
-  std::string json;
+  std::string json{PrefInfo::DEFAULT_PLAYER_PASSED_DATA};
   std::string defaultUnlockedLevelsJson{DEFAULT_UNLOCKED_LEVELS_JSON};
   // Chapter descriptions per mode.
   std::vector<std::string> descriptionTexts_Normal, descriptionTexts_Hardest, descriptionTexts_Daily,
@@ -85,7 +101,18 @@ class Controller : public Component {
   std::vector<int> hardestModeUnlockedLevels;
   std::vector<std::string> hardestPlayerPassedTotal;
   std::vector<std::string> dailyPlayerPassedTotal;
-  std::vector<int> tutorialLevelList;
+  // Progress answers the app root changes; bound into PrefInfo while this is the Instance.
+  ProgressSwitches progressSwitches;
+  // Normal levels that are tutorials (a level adds itself the first time it is set up).
+  std::vector<int>& tutorialLevelList = progressSwitches.tutorialLevelList;
+  // Test switches: every level counts as finished / every level's hint as revealed.
+  bool& TEST_MODE = progressSwitches.testMode;
+  bool& TEST_MODE_HINT = progressSwitches.testModeHint;
+
+  // The level the game enters at start while the scene has no main menu: `startLevel` 0 means
+  // the selected level of `startMode`.
+  GameMode startMode = GameMode::normal;
+  int startLevel = 0;
 
   // Scene references.
   Handle<GameController> gameController;
@@ -111,9 +138,11 @@ class Controller : public Component {
   void SetUpPlayerPassedData(std::string_view value);
   // Stores every mode's finished count as its unlocked count.
   void FetchTotalUnlockedLevel();
-  // Shows a background picked at random.
+  // Shows a background picked at random. There are no background pictures: one of
+  // backGroundColors, drawn by the scene's Random, becomes the main camera's background.
   void ChangeBackGround();
-  // From play (or start-up, `first`) to the main menu.
+  // From play (or start-up, `first`) to the main menu. While the scene has no menu, a call from
+  // play enters the selected level again once the level has slid out.
   void PrepareMenu(bool first);
   // From the menu into `levelData`.
   void ActiveGame(const LevelData& levelData);
@@ -124,6 +153,19 @@ class Controller : public Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  // Start-up steps 2 and 3: the thresholds and the hardest statistics from the progress store.
+  void LoadCatalogueStatistics();
+  // Cancels the come-back reminder and schedules it again.
+  void RescheduleComeBackReminder();
+  // The chained record of `level` in `mode` (from the DataLoader), or null.
+  const LevelData* ChainedLevel(GameMode mode, int level) const;
+  // The level a menu-less game enters: `level` (0: the mode's selected one), kept to the levels
+  // that can be played.
+  const LevelData* MenuLessLevel(GameMode mode, int level) const;
+  // Waits for the level-play controller to hide, then enters `mode`'s selected level.
+  Routine ReenterSelectedLevel(GameMode mode);
 };
 
 }  // namespace inkleap

@@ -9,6 +9,7 @@
 
 namespace inkleap {
 
+class Canvas;
 class Text;
 
 // See the top of this file.
@@ -31,6 +32,12 @@ class ConfirmPanel : public Component, public IOnBack {
   void Deactive();
   bool IsActive() const;
   void Clean();
+
+ private:
+  bool closeStepAdded_ = false;
 };
+
+// Builds the hidden notice "ConfirmPanel" on `canvas`, with its "TryNow" and "Later" buttons.
+ConfirmPanel& CreateConfirmPanel(Canvas& canvas);
 
 }  // namespace inkleap

@@ -13,7 +13,9 @@
 
 namespace inkleap {
 
+class Canvas;
 class GameObject;
+class GameUI;
 class Image;
 class Text;
 
@@ -58,6 +60,24 @@ class MessagePanel : public Component, public IOnBack {
 
   // "#RRGGBBAA".
   static std::string HexConverter(Color c);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // Shows `shown` and hides the other sub-panels (colorTut too unless `keepColorTut`).
+  void ShowOnly(const Handle<GameObject>& shown, bool keepColorTut = false);
+  // Moves sliceText into the "SliceSlot" of `subPanel`, at the size that sub-panel shows it.
+  void MoveSliceText(const Handle<GameObject>& subPanel, float fontSize);
+  static GameUI* Hud();
+
+  bool closeStepAdded_ = false;
+  // Back() ran and the box has not hidden yet.
+  bool closing_ = false;
 };
+
+// Builds the hidden message box "MessagePanel" on `canvas`, with every sub-panel and its "Close" button.
+MessagePanel& CreateMessagePanel(Canvas& canvas);
 
 }  // namespace inkleap

@@ -36,18 +36,21 @@ void Panel::Deactive() {
 }
 
 void Panel::Back() {
-  Animator* animator = GetGameObject().GetComponent<Animator>();
+  Play(SFX::popUpClose);
+  PlayClose(GetGameObject(), closeStepAdded_, [this] { Deactive(); });
+}
+
+void Panel::PlayClose(GameObject& panelObject, bool& stepAdded, const std::function<void()>& hide) {
+  Animator* animator = panelObject.GetComponent<Animator>();
   if (!animator) {
-    Play(SFX::popUpClose);
-    Deactive();
+    hide();
     return;
   }
-  if (!closeStepAdded_) {
-    closeStepAdded_ = true;
-    animator->OnClipEnd(CLOSE_TRIGGER, [this] { Deactive(); });
+  if (!stepAdded) {
+    stepAdded = true;
+    animator->OnClipEnd(CLOSE_TRIGGER, hide);
   }
   animator->SetTrigger(CLOSE_TRIGGER);
-  Play(SFX::popUpClose);
 }
 
 bool Panel::IsActive() const { return GetGameObject().ActiveSelf(); }

@@ -3,6 +3,8 @@
 // plays its "Close" animation, whose end hides it (Deactive), Close is its own close button and
 // OnBack answers the back key. Each panel sits on its own object and is shown by activating it.
 
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "ui/IOnBack.h"
 
@@ -39,6 +41,9 @@ class Panel : public Component, public IOnBack {
 
   // Gives a panel's object the usual animator: a pop-in as it shows and the "Close" clip.
   static Animator& AddPopUpAnimator(GameObject& panelObject);
+  // Fires the "Close" animation of `panelObject`, whose end calls `hide` (added to the animator the
+  // first time, as `stepAdded` records); with no Animator it calls `hide` at once.
+  static void PlayClose(GameObject& panelObject, bool& stepAdded, const std::function<void()>& hide);
 
  private:
   // The Animator's "Close" end step is added once.

@@ -17,6 +17,8 @@ class ClipLibrary {
  public:
   // The in-game music themes, in the order the game draws from.
   static constexpr std::array<std::string_view, 3> IN_GAME_THEMES = {"ingame1", "ingame2", "ingame3"};
+  // The pencil scratches a finished stroke plays, one drawn at random each time.
+  static constexpr std::array<std::string_view, 3> DRAW_CLIPS = {"draw1", "draw2", "draw3"};
 
   // Synthesizes every clip.
   ClipLibrary();

@@ -1,9 +1,11 @@
-// Sounds of things in a level (slices, springs, doors, explosions, ghosts) and of the prize wheel.
+// Sounds of things in a level (slices, springs, doors, explosions, ghosts, the pencil of a stroke)
+// and of the prize wheel.
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Effects_internal.h"
 #include "platform/audio/Filters.h"
 #include "platform/audio/SoundDesign_internal.h"
@@ -141,6 +143,28 @@ ClipPtr Destroy() {
   return FinishEffect("destroy", std::move(s), 0.75f);
 }
 
+// A soft pencil scratch: short grains of bright band-passed noise, the nib catching on the paper's
+// tooth, over a faint low rub. `variation` (0, 1, 2) changes the length, the grain rhythm and the
+// pitch of the grit, so repeated strokes do not sound like one sample.
+ClipPtr PencilScratch(int variation) {
+  const float seconds = 0.16f + 0.05f * variation;
+  const int grains = 4 + variation;
+  const float grit = 3400.0f + 700.0f * variation;
+  auto s = Silence(seconds + 0.08f);
+  const float grainSeconds = seconds / grains;
+  for (int i = 0; i < grains; ++i) {
+    // Grains lean a little early or late and fade towards the end of the stroke.
+    const float lean = ((i * 7 + variation * 3) % 5 - 2) * 0.08f * grainSeconds;
+    AddNoise(s, {.startSeconds = std::max(0.0f, i * grainSeconds + lean), .holdSeconds = 0.35f * grainSeconds,
+                 .envelope = {0.003f, 0.3f * grainSeconds, 0.35f, 0.5f * grainSeconds},
+                 .gain = 0.5f - 0.05f * i, .startHz = grit * (1.0f + 0.06f * ((i + variation) % 3)),
+                 .endHz = grit * 0.8f, .resonanceQ = 1.6f, .seed = 90u + 10u * variation + i});
+  }
+  AddNoise(s, {.holdSeconds = 0.7f * seconds, .envelope = {0.015f, 0.05f, 0.6f, 0.3f * seconds}, .gain = 0.15f,
+               .band = NoiseBand::Low, .startHz = 700.0f + 150.0f * variation, .seed = 99u + variation});
+  return FinishEffect(std::string(ClipLibrary::DRAW_CLIPS[static_cast<size_t>(variation)]), std::move(s), 0.5f);
+}
+
 ClipPtr Ghost() {
   const float seconds = 1.5f;
   auto s = Silence(seconds + 0.3f);
@@ -227,6 +251,9 @@ void AddWorldEffects(std::vector<ClipPtr>& clips) {
   clips.push_back(GhostPassBy());
   clips.push_back(SpinTick());
   clips.push_back(SpinActive());
+  for (int variation = 0; variation < static_cast<int>(ClipLibrary::DRAW_CLIPS.size()); ++variation) {
+    clips.push_back(PencilScratch(variation));
+  }
 }
 
 }  // namespace inkleap

@@ -20,6 +20,8 @@
 #include "platform/render/Tessellator.h"
 #include "platform/services/AnalyticsFile.h"
 #include "platform/services/AnalyticsRecording.h"
+#include "platform/services/DesktopUrlOpener.h"
+#include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/ScriptedClock.h"
 #include "platform/services/ScriptedNetworkStatus.h"
 #include "platform/services/Services.h"
@@ -90,6 +92,13 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   } else {
     registry.Provide<IAnalytics>(engine->analyticsFile_.get());
   }
+  // Web addresses open in the desktop's browser; headless runs only note them.
+  if (config.headless) {
+    engine->urlOpener_ = std::make_unique<RecordingUrlOpener>();
+  } else {
+    engine->urlOpener_ = std::make_unique<DesktopUrlOpener>();
+  }
+  registry.Provide<IUrlOpener>(engine->urlOpener_.get());
   return engine;
 }
 

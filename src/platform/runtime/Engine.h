@@ -27,6 +27,7 @@ class HouseAdNetwork;
 class IconLibrary;
 class PreferenceStore;
 class RecordingAnalytics;
+class IUrlOpener;
 class RenderBackend;
 class ScriptedClock;
 class ScriptedNetworkStatus;
@@ -88,6 +89,7 @@ class Engine {
   std::unique_ptr<Services> services_;
   std::unique_ptr<FileAnalytics> analyticsFile_;
   std::unique_ptr<RecordingAnalytics> analyticsRecording_;
+  std::unique_ptr<IUrlOpener> urlOpener_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<DrawList> drawList_;
   std::unique_ptr<Tessellator> tessellator_;

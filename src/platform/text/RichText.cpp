@@ -43,6 +43,9 @@ std::string_view Unquoted(std::string_view value) {
 
 // A plain decimal number ("40", "12.5"); nothing for anything else.
 std::optional<float> ParseSize(std::string_view text) {
+  // Authors write "<size=24  >" as readily as "<size=24>": spaces around the number are fine.
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (text.empty()) return std::nullopt;
   float value = 0.0f, scale = 0.0f;
   bool digits = false;

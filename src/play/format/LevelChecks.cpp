@@ -167,23 +167,36 @@ void CheckMovePath(const JsonPath& path, Vec2 start, const MovePathDef& move, co
   }
 }
 
+// Whether the level has a block of class `type` (only dynamic ones when `moving`).
+bool HasBlockOf(const LevelContent& content, BlockType type, bool moving) {
+  return std::any_of(content.blocks.begin(), content.blocks.end(), [&](const BlockDef& block) {
+    return block.type == type && (!moving || block.bodyType == BlockBody::Dynamic);
+  });
+}
+
 void CheckStars(const LevelContent& content, const Field& field) {
   const JsonPath holder = CONTENT.Field("stars");
   for (size_t i = 0; i < content.stars.size(); ++i) {
     const JsonPath path = holder.Index(i);
     if (const auto* star = std::get_if<StarDef>(&content.stars[i])) {
       CheckInside(path.Field("position"), star->position, field.play);
-      // Any star box collects any star; otherwise a stroke of the star's class must exist.
+      // Any star box collects any star; otherwise a stroke or a moving block of its class must exist.
       const bool strokeCollects = std::any_of(content.drawAreas.begin(), content.drawAreas.end(),
                                               [&](const DrawAreaDef& area) { return StrokeClass(area) == star->type; });
-      if (!strokeCollects && content.starBoxes.empty()) {
-        Fail(path.Field("type"), "no draw area makes " + std::string(EnumName(star->type)) +
-                                     " strokes and the level has no star box, so nothing can collect this star");
+      if (!strokeCollects && !HasBlockOf(content, star->type, true) && content.starBoxes.empty()) {
+        const std::string name(EnumName(star->type));
+        Fail(path.Field("type"), "no draw area makes " + name + " strokes, no dynamic block is of class " + name +
+                                     " and the level has no star box, so nothing can collect this star");
       }
     } else {
       const auto& ghost = std::get<GhostDef>(content.stars[i]);
       CheckInside(path.Field("position"), ghost.position, field.play);
       if (ghost.path) CheckMovePath(path.Field("path"), ghost.position, *ghost.path, field);
+      // Only a level block of its class collects a ghost; a ghost on a path may meet a static one.
+      if (!HasBlockOf(content, ghost.type, false)) {
+        Fail(path.Field("type"), "no block of colour class " + std::string(EnumName(ghost.type)) +
+                                     ", so nothing can collect this ghost");
+      }
     }
   }
 }
@@ -209,6 +222,18 @@ void CheckStarBoxes(const LevelContent& content, const Field& field) {
     }
     CheckRotation(path.Field("rotation"), box.rotation);
     CheckShape(path.Field("shape"), box.shape);
+  }
+}
+
+void CheckBlocks(const LevelContent& content, const Field& field) {
+  const JsonPath holder = CONTENT.Field("blocks");
+  for (size_t i = 0; i < content.blocks.size(); ++i) {
+    const BlockDef& block = content.blocks[i];
+    const JsonPath path = holder.Index(i);
+    CheckInside(path.Field("position"), block.position, field.play);
+    CheckRotation(path.Field("rotation"), block.rotation);
+    CheckShape(path.Field("shape"), block.shape);
+    CheckPositive(path.Field("density"), block.density);
   }
 }
 
@@ -288,6 +313,10 @@ void CheckGoal(const LevelFile& level) {
     if (!content.collector) {
       Fail(CONTENT.Field("collector"), "is missing: the drop-mass goal (mode 2) needs a collector");
     }
+    if (!HasBlockOf(content, g->type, true)) {
+      Fail(goal.Field("type"), "no dynamic block of colour class " + std::string(EnumName(g->type)) +
+                                   ", so no mass of it can drop into the collector");
+    }
   } else if (const auto* g = std::get_if<Mode3Goal>(&level.goal)) {
     if (g->totalStarBox < 1) Fail(goal.Field("totalStarBox"), "must be at least 1");
     if (g->totalStarBox != static_cast<int>(content.starBoxes.size())) {
@@ -339,6 +368,7 @@ void CheckLevel(const LevelFile& level, const LevelRules& rules) {
   CheckScenery(level.content, field);
   CheckStars(level.content, field);
   CheckStarBoxes(level.content, field);
+  CheckBlocks(level.content, field);
   CheckObjects(level.content, field);
   CheckHints(level.content, field, rules);
   CheckGoal(level);

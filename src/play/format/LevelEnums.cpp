@@ -27,6 +27,9 @@ static_assert(PATH_TYPE_NAMES.size() == static_cast<size_t>(PathType::Linear) + 
 constexpr std::array<std::string_view, 2> STAR_BOX_KIND_NAMES = {"StarBox", "StarBox_Pumpkin"};
 static_assert(STAR_BOX_KIND_NAMES.size() == static_cast<size_t>(StarBoxKind::StarBox_Pumpkin) + 1);
 
+constexpr std::array<std::string_view, 2> BLOCK_BODY_NAMES = {"Dynamic", "Static"};
+static_assert(BLOCK_BODY_NAMES.size() == static_cast<size_t>(BlockBody::Static) + 1);
+
 }  // namespace
 
 template <>
@@ -49,6 +52,10 @@ template <>
 std::span<const std::string_view> EnumNames<StarBoxKind>() {
   return STAR_BOX_KIND_NAMES;
 }
+template <>
+std::span<const std::string_view> EnumNames<BlockBody>() {
+  return BLOCK_BODY_NAMES;
+}
 
 template <>
 std::string_view EnumTypeName<BlockType>() {
@@ -69,6 +76,10 @@ std::string_view EnumTypeName<PathType>() {
 template <>
 std::string_view EnumTypeName<StarBoxKind>() {
   return "star box kind";
+}
+template <>
+std::string_view EnumTypeName<BlockBody>() {
+  return "body type";
 }
 
 }  // namespace inkleap

@@ -1,7 +1,7 @@
 #pragma once
 // The named vocabularies a level file uses: colour classes, draw-area gravities, body materials,
-// path interpolation and star-box kinds. Each enumeration runs from 0 without gaps, and its JSON form is the value's
-// name.
+// path interpolation, star-box kinds and block bodies. Each enumeration runs from 0 without gaps, and its JSON form
+// is the value's name.
 
 #include <optional>
 #include <span>
@@ -65,6 +65,9 @@ enum class PathType { CatmullRom, Linear };
 // Which star box a level places; the pumpkin keeps its own artwork instead of a shape mesh.
 enum class StarBoxKind { StarBox, StarBox_Pumpkin };
 
+// How a level block's body moves: under gravity and pushes, or fixed where it is placed.
+enum class BlockBody { Dynamic, Static };
+
 // Every name of the enumeration E, indexed by value.
 template <class E>
 std::span<const std::string_view> EnumNames();
@@ -79,6 +82,8 @@ template <>
 std::span<const std::string_view> EnumNames<PathType>();
 template <>
 std::span<const std::string_view> EnumNames<StarBoxKind>();
+template <>
+std::span<const std::string_view> EnumNames<BlockBody>();
 
 // The name of `value`, as level files write it.
 template <class E>
@@ -110,5 +115,7 @@ template <>
 std::string_view EnumTypeName<PathType>();
 template <>
 std::string_view EnumTypeName<StarBoxKind>();
+template <>
+std::string_view EnumTypeName<BlockBody>();
 
 }  // namespace inkleap

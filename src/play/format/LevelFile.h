@@ -53,6 +53,7 @@ struct LevelTheme {
 };
 
 // The scene names of the level map's holders, for whoever builds the content's objects.
+inline constexpr std::string_view BLOCK_HOLDER = "Slice-able Objects";
 inline constexpr std::string_view STATIC_HOLDER = "Static";
 inline constexpr std::string_view STAR_HOLDER = "StarHolder";
 inline constexpr std::string_view STAR_BOX_HOLDER = "StarBox";
@@ -63,6 +64,7 @@ inline constexpr std::string_view HINT_HOLDER = "Hint";
 struct LevelContent {
   std::vector<DrawAreaDef> drawAreas;     // draw areas (loose children of the content)
   std::vector<GroundDef> scenery;         // "Static": ground pieces
+  std::vector<BlockDef> blocks;           // "Slice-able Objects": level blocks
   std::vector<StarHolderEntry> stars;     // "StarHolder": stars and ghosts
   std::vector<StarBoxDef> starBoxes;      // "StarBox"
   std::vector<DeliverZoneDef> goals;      // "Goal": delivery zones

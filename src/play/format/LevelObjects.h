@@ -110,6 +110,24 @@ struct StarBoxDef {
   bool operator==(const StarBoxDef&) const = default;
 };
 
+// A level block ("Slice-able Objects" holder): a solid shape of a colour class. Strokes, stars and
+// dead zones of its class react to it; in the drop-mass goal the collector weighs it. Its mass is
+// the shape's area times `density`.
+struct BlockDef {
+  static constexpr std::string_view KIND = "Block";
+  BlockType type = BlockType::None;
+  Vec2 position;
+  float rotation = 0.0f;
+  ShapeDef shape = BoxShape{};
+  BlockBody bodyType = BlockBody::Dynamic;
+  float density = 1.0f;  // kg per square unit
+  bool isCutable = false;
+  // Keeps its own colour instead of taking the theme's.
+  bool isEffectByCustomGravity = false;
+
+  bool operator==(const BlockDef&) const = default;
+};
+
 // The coloured area ("Goal" holder) a star box of its colour must rest in; `size` is its trigger box.
 struct DeliverZoneDef {
   static constexpr std::string_view KIND = "DeliverZone";

@@ -107,6 +107,21 @@ StarBoxDef ReadStarBox(const Json& value, const JsonPath& path, std::string_view
           .mat = r.EnumOr("mat", BlockMaterial::Plastic)};
 }
 
+BlockDef ReadBlock(const Json& value, const JsonPath& path, std::string_view) {
+  const ObjectReader r(value, path,
+                       {"kind", "type", "position", "rotation", "shape", "bodyType", "density", "isCutable",
+                        "isEffectByCustomGravity"});
+  const BlockDef defaults;
+  return {.type = r.Enum<BlockType>("type"),
+          .position = r.Point("position"),
+          .rotation = r.FloatOr("rotation", defaults.rotation),
+          .shape = ReadShape(r.Get("shape"), r.PathOf("shape")),
+          .bodyType = r.EnumOr("bodyType", defaults.bodyType),
+          .density = r.FloatOr("density", defaults.density),
+          .isCutable = r.BoolOr("isCutable", defaults.isCutable),
+          .isEffectByCustomGravity = r.BoolOr("isEffectByCustomGravity", defaults.isEffectByCustomGravity)};
+}
+
 DeliverZoneDef ReadDeliverZone(const Json& value, const JsonPath& path, std::string_view) {
   const ObjectReader r(value, path, {"kind", "type", "position", "rotation", "size"});
   return {.type = r.Enum<BlockType>("type"),
@@ -141,6 +156,7 @@ CollectorDef ReadCollector(const Json& value, const JsonPath& path) {
 // The kinds each holder takes. A new object kind is one more line in its holder's table.
 constexpr KindReader<DrawAreaDef> DRAW_AREA_KINDS[] = {{DrawAreaDef::KIND, ReadDrawArea}};
 constexpr KindReader<GroundDef> STATIC_KINDS[] = {{GroundDef::KIND, ReadGround}};
+constexpr KindReader<BlockDef> BLOCK_KINDS[] = {{BlockDef::KIND, ReadBlock}};
 constexpr KindReader<StarHolderEntry> STAR_KINDS[] = {{StarDef::KIND, ReadStar}, {GhostDef::KIND, ReadGhost}};
 constexpr KindReader<StarBoxDef> STAR_BOX_KINDS[] = {{"StarBox", ReadStarBox}, {"StarBox_Pumpkin", ReadStarBox}};
 constexpr KindReader<DeliverZoneDef> GOAL_KINDS[] = {{DeliverZoneDef::KIND, ReadDeliverZone}};
@@ -149,10 +165,12 @@ constexpr KindReader<LevelObjectDef> OBJECT_KINDS[] = {{DeadZoneDef::KIND, ReadD
 
 LevelContent ReadContent(const Json& value, const JsonPath& path) {
   const ObjectReader r(value, path,
-                       {"drawAreas", "static", "stars", "starBoxes", "goals", "hints", "objects", "collector"});
+                       {"drawAreas", "static", "blocks", "stars", "starBoxes", "goals", "hints", "objects",
+                        "collector"});
   LevelContent content;
   content.drawAreas = ReadHolder<DrawAreaDef>(r, "drawAreas", DRAW_AREA_KINDS);
   content.scenery = ReadHolder<GroundDef>(r, "static", STATIC_KINDS);
+  content.blocks = ReadHolder<BlockDef>(r, "blocks", BLOCK_KINDS);
   content.stars = ReadHolder<StarHolderEntry>(r, "stars", STAR_KINDS);
   content.starBoxes = ReadHolder<StarBoxDef>(r, "starBoxes", STAR_BOX_KINDS);
   content.goals = ReadHolder<DeliverZoneDef>(r, "goals", GOAL_KINDS);

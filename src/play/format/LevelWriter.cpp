@@ -116,6 +116,20 @@ Json Write(const StarBoxDef& box) {
   return j;
 }
 
+Json Write(const BlockDef& block) {
+  Json j;
+  j["kind"] = BlockDef::KIND;
+  j["type"] = Name(block.type);
+  j["position"] = Point(block.position);
+  j["rotation"] = Number(block.rotation);
+  j["shape"] = std::visit([](const auto& shape) { return Write(shape); }, block.shape);
+  j["bodyType"] = Name(block.bodyType);
+  j["density"] = Number(block.density);
+  j["isCutable"] = block.isCutable;
+  j["isEffectByCustomGravity"] = block.isEffectByCustomGravity;
+  return j;
+}
+
 Json Write(const DeliverZoneDef& zone) {
   Json j;
   j["kind"] = DeliverZoneDef::KIND;
@@ -187,6 +201,7 @@ Json WriteContent(const LevelContent& content) {
   Json j = Json::object();
   WriteHolder(j, "drawAreas", content.drawAreas);
   WriteHolder(j, "static", content.scenery);
+  WriteHolder(j, "blocks", content.blocks);
   WriteHolder(j, "stars", content.stars);
   WriteHolder(j, "starBoxes", content.starBoxes);
   WriteHolder(j, "goals", content.goals);

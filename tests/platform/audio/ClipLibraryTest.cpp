@@ -66,6 +66,7 @@ TEST(ClipLibrary, EveryGameSoundAndMusicThemeHasAClip) {
   const ClipLibrary& library = Library();
   std::set<std::string> expected(GAME_SOUNDS.begin(), GAME_SOUNDS.end());
   for (std::string_view theme : ClipLibrary::IN_GAME_THEMES) expected.emplace(theme);
+  for (std::string_view name : ClipLibrary::DRAW_CLIPS) expected.emplace(name);
   for (const std::string& name : expected) {
     const ClipPtr clip = library.Get(name);
     ASSERT_TRUE(clip) << name;

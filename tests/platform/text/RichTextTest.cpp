@@ -38,6 +38,7 @@ TEST(RichText, ParsesTagsIntoRuns) {
        {{"a\n", BASE, BASE_SIZE, false}, {"b", BASE, BASE_SIZE, true}, {"\nc", BASE, BASE_SIZE, false}}},
       {"tag names ignore case, values may be quoted", "<COLOR=\"#00ff00\">g</Color>", {{"g", green, BASE_SIZE, false}}},
       {"fractional size", "<size=12.5>s</size>", {{"s", BASE, 12.5f, false}}},
+      {"spaces around a size", "<size=24  >s</size>", {{"s", BASE, 24, false}}},
       {"empty text", "", {}},
       {"tags around nothing", "<b></b><color=#FF0000></color>", {}},
       {"stray '<' before a tag", "<<b>x", {{"<", BASE, BASE_SIZE, false}, {"x", BASE, BASE_SIZE, true}}},

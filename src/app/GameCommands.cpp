@@ -1,0 +1,36 @@
+#include "app/GameCommands.h"
+
+#include <ostream>
+#include <vector>
+
+#include "app/ScriptDriver.h"
+#include "platform/core/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "scene/LevelOnScreen.h"
+
+namespace inkleap {
+
+void RegisterGameCommands(ScriptDriver& driver) {
+  // Each hint line is one stroke: finger down at its first point, one point per frame through the
+  // rest, up after the last; the next line starts the frame after. The camera is read as each line
+  // starts, so a camera that moves between lines is followed. A message box over the level keeps
+  // its hold on the input: the script closes it first, as a player would.
+  driver.Register("draw-hint", 0, 0, "draw-hint", [](ScriptDriver& d, const auto&) {
+    const std::vector<std::vector<Vec2>> lines = CurrentHintLines();
+    if (lines.empty()) return ScriptDriver::ScriptError("draw-hint: no level with hint lines on screen");
+    for (const std::vector<Vec2>& line : lines) {
+      const Camera* camera = Camera::Main(d.GetEngine().GetScene());
+      std::vector<Vec2> screen;
+      screen.reserve(line.size());
+      for (Vec2 p : line) screen.push_back(camera ? camera->WorldToScreen(p) : p);
+      d.DrawStroke(screen);
+    }
+    return ScriptDriver::Ok();
+  });
+  driver.Register("dump level", 0, 0, "dump level", [](ScriptDriver& d, const auto&) {
+    d.Out() << LevelReportJson(CurrentLevelReport()) << "\n";
+    return ScriptDriver::Ok();
+  });
+}
+
+}  // namespace inkleap

@@ -1,0 +1,68 @@
+#include "objects/Block.h"
+
+#include "objects/ObjectLook_internal.h"
+#include "objects/ObjectServices_internal.h"
+#include "platform/core/GameObject.h"
+#include "platform/geometry/Polygon.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "play/GameLayers.h"
+
+namespace inkleap {
+
+Block& Block::Create(GameObject& parent, const BlockDef& def) {
+  GameObject& object = CreatePiece(parent, std::string(BlockDef::KIND), def.position, def.rotation);
+  object.SetTag(std::string(tags::BLOCK));
+  object.SetLayer(layers::BLOCK);
+  Rigidbody2D& body =
+      object.AddComponent<Rigidbody2D>(def.bodyType == BlockBody::Static ? BodyType::Static : BodyType::Dynamic);
+  Collider2D& collider = AddShapeCollider(object, def.shape);
+  collider.SetDensity(def.density);
+  const std::vector<Vec2> outline = ColliderOutline(collider);
+  Block& block = object.AddComponent<Block>();
+  block.type = def.type;
+  block.isCutable = def.isCutable;
+  block.isEffectByCustomGravity = def.isEffectByCustomGravity;
+  block.rigidbody = &body;
+  block.mesh = &AddRimmedMesh(object, outline, NO_THEME_COLOR, BLOCK_ORDER);
+  const Rect bounds = BoundingBox(outline);
+  AddClassGlyph(object, def.type, ClassColorOf(def.type, NO_THEME_COLOR), GlyphSizeFor(bounds), Centroid(outline),
+                BLOCK_ORDER + 1);
+  object.SetActive(true);
+  return block;
+}
+
+void Block::Awake() {
+  _transform = &GetTransform();
+  if (!rigidbody) rigidbody = GetGameObject().GetComponent<Rigidbody2D>();
+  if (rigidbody) {
+    rigidbody->SetSimulated(false);
+    Invoke("Wake", WAKE_SECONDS, [this] {
+      if (rigidbody) rigidbody->SetSimulated(true);
+    });
+  }
+  if (!mesh) mesh = GetGameObject().GetComponent<MeshRenderer>();
+  if (mesh) TintRimmedMesh(*mesh, type != BlockType::None ? ClassColorOf(type, NO_THEME_COLOR) : PlayedThemeColor());
+}
+
+void Block::Destroy() {
+  Invoke("DelayDestroy", DESTROY_DELAY_SECONDS, [this] { DelayDestroy(); });
+}
+
+void Block::DelayDestroy() {
+  const Color color = type != BlockType::None ? ClassColorOf(type, NO_THEME_COLOR) : PlayedThemeColor();
+  PlayEffect(EffectType::Explode, GetTransform().Position(), color);
+  PlaySfx(SFX::destroy, DESTROY_VOLUME);
+  Deactive();
+}
+
+void Block::DelayDeactive(float delay) {
+  Invoke("Deactive", delay, [this] { Deactive(); });
+}
+
+void Block::Active() { GetGameObject().SetActive(true); }
+
+void Block::Deactive() { GetGameObject().SetActive(false); }
+
+}  // namespace inkleap

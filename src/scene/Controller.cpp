@@ -1,0 +1,305 @@
+#include "scene/Controller.h"
+
+#include <charconv>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "drawing/DrawingManager.h"
+#include "menu/MenuController.h"
+#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "play/DataLoader.h"
+#include "play/GameController.h"
+#include "play/GameUI.h"
+#include "play/LevelGenerator.h"
+#include "retention/DailyChallengeManager.h"
+#include "services/FacebookManager.h"
+#include "services/FireBaseManager.h"
+#include "shop/PenControl.h"
+#include "sound/SoundManager.h"
+#include "ui/MessagePanel.h"
+#include "ui/Panel.h"
+
+namespace inkleap {
+
+namespace {
+
+// The catalogue tables: fixed for the whole run, shared with the progress store.
+const Catalogue& GameCatalogue() {
+  static const Catalogue catalogue;
+  return catalogue;
+}
+
+// The elements of a JSON array as texts; an error for anything that is not an array.
+Result<std::vector<std::string>> ParseTextArray(std::string_view text) {
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (parsed.is_discarded()) return Error{"the text is not JSON"};
+  if (!parsed.is_array()) return Error{"the text is not a JSON array"};
+  std::vector<std::string> values;
+  values.reserve(parsed.size());
+  for (const nlohmann::json& element : parsed) {
+    values.push_back(element.is_string() ? element.get<std::string>() : element.dump());
+  }
+  return values;
+}
+
+// The integers written in `values`, in order; an error naming the first text that is not one.
+Result<std::vector<int>> ParseWholeNumbers(const std::vector<std::string>& values) {
+  std::vector<int> numbers;
+  numbers.reserve(values.size());
+  for (const std::string& text : values) {
+    int number = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc{} || end != text.data() + text.size()) return Error{"not a whole number: " + text};
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+// Index of the theme (and background) entry of `chapter` in `mode`.
+int ThemeIndex(int chapter, GameMode mode) {
+  switch (mode) {
+    case GameMode::normal: return chapter;
+    case GameMode::hardest: return Controller::hardestModeID;
+    case GameMode::challenge: return Controller::dailyModeID;
+    case GameMode::halloween: return Controller::halloweenModeID;
+    default: return 0;
+  }
+}
+
+const std::vector<std::string>* DescriptionsOf(const Controller& controller, GameMode mode) {
+  switch (mode) {
+    case GameMode::normal: return &controller.descriptionTexts_Normal;
+    case GameMode::hardest: return &controller.descriptionTexts_Hardest;
+    case GameMode::challenge: return &controller.descriptionTexts_Daily;
+    case GameMode::halloween: return &controller.descriptionTexts_Event;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+// --- Class-level catalogue ---
+
+int Controller::GetTotalLevelPerChapter(GameMode mode) { return GameCatalogue().GetTotalLevelPerChapter(mode); }
+
+int Controller::GetTotalChapter(GameMode mode) { return GameCatalogue().GetTotalChapter(mode); }
+
+int Controller::GetTotalLevel(GameMode mode) { return GameCatalogue().GetTotalLevel(mode); }
+
+int Controller::ChapterOf(int level, GameMode mode) { return GameCatalogue().ChapterIndex(level, mode); }
+
+int Controller::GetHardestLevelModeUnlockedLevel(int id) {
+  if (!Instance || id < 0 || id >= static_cast<int>(Instance->hardestModeUnlockedLevels.size())) return 10000;
+  return Instance->hardestModeUnlockedLevels[static_cast<size_t>(id)];
+}
+
+void Controller::SetHardestLevelModeUnlockedLevel(const std::vector<std::string>& values) {
+  if (!Instance) return;
+  Result<std::vector<int>> numbers = ParseWholeNumbers(values);
+  // A list with a bad entry leaves no thresholds at all, so every hardest chapter stays shut.
+  Instance->hardestModeUnlockedLevels = numbers ? std::move(numbers).Value() : std::vector<int>{};
+}
+
+std::vector<std::string> Controller::GetValue(std::string_view json, std::string_view defaultValue) {
+  Result<std::vector<std::string>> values = ParseTextArray(json);
+  if (values) return std::move(values).Value();
+  DebugLog("LOI DOC JSON: " + values.ErrorMessage());
+  Result<std::vector<std::string>> fallback = ParseTextArray(defaultValue);
+  if (fallback) return std::move(fallback).Value();
+  DebugLog("LOI DOC JSON: " + fallback.ErrorMessage());
+  return {};
+}
+
+// --- Theme ---
+
+Color Controller::ThemeMaterialColor(int index) const {
+  if (themeMaterials.empty()) return Color{};
+  if (index < 0 || index >= static_cast<int>(themeMaterials.size())) return themeMaterials.front().color;
+  return themeMaterials[static_cast<size_t>(index)].color;
+}
+
+Color Controller::GetThemeColor(int chapter, GameMode mode) const { return ThemeMaterialColor(ThemeIndex(chapter, mode)); }
+
+Color Controller::GetBackGroundColor(int chapter, GameMode mode) const {
+  if (backGroundColors.empty()) return Color{};
+  const int index = ThemeIndex(chapter, mode);
+  if (index < 0 || index >= static_cast<int>(backGroundColors.size())) return backGroundColors.front();
+  return backGroundColors[static_cast<size_t>(index)];
+}
+
+Color Controller::ClassColor(int type, Color none) const { return type <= 0 ? none : ThemeMaterialColor(type - 1); }
+
+std::string Controller::GetDescriptionText(GameMode mode, int chapter) const {
+  const std::vector<std::string>* texts = DescriptionsOf(*this, mode);
+  if (!texts || chapter < 1 || chapter > static_cast<int>(texts->size())) return {};
+  return (*texts)[static_cast<size_t>(chapter - 1)];
+}
+
+// --- Start-up ---
+
+void Controller::SetUpPlayerPassedData(std::string_view value) {
+  DebugLog("DONE SETTING Data");
+  hardestPlayerPassedTotal = GetValue(value, json);
+}
+
+void Controller::FetchTotalUnlockedLevel() { PrefInfo::RecountFinishedLevels(); }
+
+void Controller::ChangeBackGround() {
+  if (backGroundColors.empty()) return;
+  Camera* camera = Camera::Main(GetScene());
+  if (!camera) return;
+  const int pick = GetRandom().Range(0, static_cast<int>(backGroundColors.size()));
+  camera->SetBackgroundColor(backGroundColors[static_cast<size_t>(pick)]);
+}
+
+void Controller::LoadCatalogueStatistics() {
+  Result<std::vector<int>> thresholds =
+      ParseWholeNumbers(GetValue(PrefInfo::GetLastUnlockedLevelsData(), defaultUnlockedLevelsJson));
+  if (!thresholds) {
+    hardestModeUnlockedLevels.clear();
+    DebugLog("LOI 2412412512");
+  } else {
+    hardestModeUnlockedLevels = std::move(thresholds).Value();
+  }
+  SetUpPlayerPassedData(PrefInfo::GetLastPlayerPassedData());
+}
+
+void Controller::Awake() {
+  if (Instance) return;  // the first app root of the scene wins
+  Instance = this;
+  PrefInfo::UseCatalogue(&GameCatalogue());
+  PrefInfo::UseSwitches(&progressSwitches);
+  for (const Handle<Panel>& panel : panels) {
+    if (Panel* p = panel.Get()) p->Init();
+  }
+  LoadCatalogueStatistics();
+  FetchTotalUnlockedLevel();
+  ChangeBackGround();
+  PrepareMenu(true);
+  if (dailyChallengeManager) dailyChallengeManager->SetUp();
+}
+
+void Controller::Start() {
+  if (Instance != this) return;
+  RescheduleComeBackReminder();
+  // The daily reward's check arrives with the daily reward.
+  if (menuController) return;
+  // No main menu yet: start-up goes straight into a level.
+  if (const LevelData* level = MenuLessLevel(startMode, startLevel)) ActiveGame(*level);
+}
+
+void Controller::OnDestroy() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  PrefInfo::UseSwitches(nullptr);
+  PrefInfo::UseCatalogue(nullptr);
+}
+
+void Controller::RescheduleComeBackReminder() {
+  // Local notifications arrive with the reminders work; until then there is nothing to cancel
+  // (so no "CANCEL ERROR 4104124") and nothing to schedule.
+}
+
+// --- Menu and play ---
+
+const LevelData* Controller::ChainedLevel(GameMode mode, int level) const {
+  if (!DataLoader::Instance) return nullptr;
+  const std::vector<Data>& chains = DataLoader::Instance->Load();
+  const int m = ModeValue(mode);
+  if (m < 0 || m >= static_cast<int>(chains.size())) return nullptr;
+  return chains[static_cast<size_t>(m)].Get(level);
+}
+
+const LevelData* Controller::MenuLessLevel(GameMode mode, int level) const {
+  int wanted = level > 0 ? level : PrefInfo::GetSelectedLevel(mode);
+  const GameController* game = gameController.Get();
+  const int playable = game && game->levelGenerator ? game->levelGenerator->PlayableLevels(mode) : GetTotalLevel(mode);
+  // A selected level beyond the files that ship starts the mode again; an asked-for one does not
+  // exist (the scene builder refuses it before this).
+  if (level <= 0 && (wanted < 1 || wanted > playable)) wanted = 1;
+  if (wanted > playable) return nullptr;
+  return ChainedLevel(mode, wanted);
+}
+
+void Controller::ActiveGame(const LevelData& levelData) {
+  if (levelData.mode == GameMode::halloween &&
+      PrefInfo::GetTotalUnlockedLevel(GameMode::normal) <= HALLOWEEN_LOCKED_UP_TO) {
+    MessagePanel* message = messagePanel ? messagePanel.Get() : MessagePanel::Instance;
+    if (message) {
+      message->SetUp(HALLOWEEN_LOCK_HEADER, HALLOWEEN_LOCK_BODY, HALLOWEEN_LOCK_FOOTER);
+      message->Active();
+    }
+    return;
+  }
+  GameController* game = gameController.Get();
+  // A level whose file is missing or broken keeps the player where they are (its load logged why).
+  if (game && !game->CanPlay(levelData)) return;
+  if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SFX::openGame, OPEN_GAME_VOLUME);
+  if (menuController) menuController->Hide();
+  if (game) {
+    game->Show();
+    if (game->ui) game->ui->Show();
+  }
+  PrepareGame(levelData);
+  FacebookManager::LogLevel(levelData.level, levelData.mode);
+  if (game) game->CheckStuck();
+  RescheduleComeBackReminder();
+  if (PenControl::Instance) PenControl::Instance->SetInfor();
+}
+
+void Controller::PrepareGame(const LevelData& levelData) {
+  FireBaseManager::LogLevel(levelData.level, levelData.mode);
+  if (SoundManager::Instance) SoundManager::Instance->RandomThemeInGame();
+  PrefInfo::SetSelectedLevel(levelData.level, levelData.mode);
+  GameController* game = gameController.Get();
+  if (!game) return;
+  game->Clean();
+  game->SetUp(levelData);
+  game->CheckAd();
+}
+
+void Controller::PrepareMenu(bool first) {
+  if (SoundManager* sound = SoundManager::Instance) {
+    const SFX music = menuController && menuController->SelectedMode() == GameMode::halloween ? SFX::halloweenTheme
+                                                                                              : SFX::theme;
+    // At start-up the menu's theme starts; back from a level it cross-fades in over the level's.
+    if (sound->IsMusicPlaying()) {
+      sound->ChangeMusic(music);
+    } else {
+      sound->PlayMusic(music);
+    }
+  }
+  if (menuController) {
+    menuController->Clean();
+    menuController->Show();
+    menuController->SetUp();
+  }
+  if (DrawingManager::Instance) DrawingManager::Instance->ClearLineList();
+  GameController* game = gameController.Get();
+  if (!game) {
+    DebugLog("ERROR 1012412");
+    return;
+  }
+  const GameMode mode = game->selectedLevelData.level > 0 ? game->selectedLevelData.mode : startMode;
+  if (game->ui) game->ui->Hide();
+  game->Hide();
+  game->Clean();
+  if (!menuController && !first) StartRoutine(ReenterSelectedLevel(mode));
+}
+
+Routine Controller::ReenterSelectedLevel(GameMode mode) {
+  float waited = 0.0f;
+  while (waited < REENTER_WAIT_LIMIT_SECONDS) {
+    const GameController* game = gameController.Get();
+    if (!game || !game->GetGameObject().ActiveSelf()) break;
+    co_await NextFrame();
+    waited += GetTime().UnscaledDeltaTime();
+  }
+  if (const LevelData* level = MenuLessLevel(mode, 0)) ActiveGame(*level);
+}
+
+}  // namespace inkleap

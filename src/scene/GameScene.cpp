@@ -1,0 +1,119 @@
+#include "scene/GameScene.h"
+
+#include <string>
+
+#include "drawing/DrawingManager.h"
+#include "menu/ScreenFit.h"
+#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
+#include "play/CameraShake.h"
+#include "play/DataLoader.h"
+#include "play/GameController.h"
+#include "play/GameLayers.h"
+#include "play/GameUI.h"
+#include "play/format/LevelCatalogue.h"
+#include "results/ResultPanel.h"
+#include "scene/Controller.h"
+#include "scene/SceneServices.h"
+#include "scene/ThemeColors.h"
+#include "services/FacebookManager.h"
+#include "services/FireBaseManager.h"
+#include "shop/CoinManager.h"
+#include "sound/SoundManager.h"
+#include "ui/BackButton.h"
+#include "ui/ConfirmPanel.h"
+#include "ui/MessagePanel.h"
+
+namespace inkleap {
+
+namespace {
+
+// The mode folder of `mode`, or nothing for a mode without level files.
+std::optional<std::string_view> ModeFolder(GameMode mode) {
+  const int m = ModeValue(mode);
+  if (m < 0 || m >= static_cast<int>(LevelCatalogue::MODES.size())) return std::nullopt;
+  return LevelCatalogue::MODES[static_cast<size_t>(m)];
+}
+
+// The start level must name a file of the catalogue, or the game would open on nothing.
+Result<void> CheckStartLevel(const LevelCatalogue& levels, const LevelData& start) {
+  const std::optional<std::string_view> folder = ModeFolder(start.mode);
+  const std::string name = std::string(folder.value_or("?")) + "/" + std::to_string(start.level);
+  if (!folder || start.level < 1 || start.level > levels.LevelCount(*folder)) {
+    return Error{"there is no level " + name};
+  }
+  return {};
+}
+
+void BuildCameraRig(Scene& scene) {
+  GameObject& rig = scene.CreateObject("CameraRig");
+  scene.CreateObject("Main Camera", &rig).AddComponent<Camera>();
+  rig.AddComponent<ScreenFit>();
+  rig.AddComponent<CameraShake>();
+}
+
+}  // namespace
+
+GameSceneOptions::GameSceneOptions() : levelsFolder(DefaultLevelsFolder()), themeFolder(DefaultThemeDirectory()) {}
+
+std::filesystem::path DefaultLevelsFolder() { return std::filesystem::path(INKLEAP_ASSET_DIR) / "levels"; }
+
+Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
+  Result<ThemeColors> theme = LoadThemeColors(options.themeFolder);
+  if (!theme) return Error{theme.ErrorMessage()};
+  Result<LevelCatalogue> levels = LevelCatalogue::Scan(options.levelsFolder);
+  if (!levels) return Error{levels.ErrorMessage()};
+  if (options.startLevel) {
+    if (Result<void> start = CheckStartLevel(*levels, *options.startLevel); !start) return start;
+  }
+
+  // Services first: every manager below may read the progress store as it is created.
+  scene.CreateObject("SceneServices")
+      .AddComponent<SceneServices>()
+      .Provide(std::move(levels).Value(), scene.Services().Find<PreferenceStore>());
+  ConfigureGameLayers(PhysicsWorld::Of(scene));
+  BuildCameraRig(scene);
+  scene.CreateObject("EventSystem").AddComponent<UiEventSystem>();
+  SoundManager::Create(scene);
+  scene.CreateObject("FireBaseManager").AddComponent<FireBaseManager>().Init();
+  scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
+  scene.CreateObject("CoinManager").AddComponent<CoinManager>();
+  scene.CreateObject("BackButton").AddComponent<BackButton>();
+  scene.CreateObject("DataLoader").AddComponent<DataLoader>();
+
+  DrawingManager& drawing = DrawingManager::Create(scene);
+  GameController& game = GameController::Create(scene);
+
+  Canvas& canvas = CreateCanvas(scene, "Canvas");
+  GameUI& hud = CreateGameUI(canvas);
+  MessagePanel& message = CreateMessagePanel(canvas);
+  ConfirmPanel& confirm = CreateConfirmPanel(canvas);
+  CreateResultPanel(canvas);
+  game.ui = &hud;
+  game.drawingManager = &drawing;
+  game.confirmPanel = &confirm;
+
+  // The app root last: its creation runs start-up over everything above. It is filled in while
+  // inactive so that start-up sees its data.
+  GameObject& root = scene.CreateObject("Controller");
+  root.SetActive(false);
+  Controller& controller = root.AddComponent<Controller>();
+  for (const PaletteEntry& material : theme->materials) controller.themeMaterials.push_back(material);
+  controller.backGroundColors = theme->backgrounds;
+  controller.gameController = &game;
+  controller.messagePanel = &message;
+  if (options.startLevel) {
+    controller.startMode = options.startLevel->mode;
+    controller.startLevel = options.startLevel->level;
+  }
+  root.SetActive(true);
+  return {};
+}
+
+}  // namespace inkleap

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/objects/ObjectScene.h"
+#include "objects/LevelContent.h"
+#include "platform/core/Camera.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/OffscreenBackend.h"
+#include "platform/runtime/Engine.h"
+#include "play/GameLayers.h"
+#include "play/format/LevelFileIO.h"
+#include "scene/Controller.h"
+#include "support/TestSupport.h"
+
+namespace inkleap {
+namespace {
+
+// An app root that only lends the theme's colours: it never wakes, so it starts nothing.
+class ThemeOnlyRoot {
+ public:
+  explicit ThemeOnlyRoot(Scene& scene) {
+    GameObject& object = scene.CreateObject("Controller");
+    object.SetActive(false);
+    Controller& root = object.AddComponent<Controller>();
+    const Result<ThemeColors> theme = LoadThemeColors(DefaultThemeDirectory());
+    EXPECT_TRUE(theme.Ok());
+    if (theme.Ok()) root.themeMaterials = theme.Value().materials;
+    Controller::Instance = &root;
+  }
+  ~ThemeOnlyRoot() { Controller::Instance = nullptr; }
+};
+
+bool Near(Pixel p, Color c) {
+  const auto near = [](uint8_t channel, float value) { return std::abs(channel - value * 255.0f) <= 6.0f; };
+  return near(p.r, c.r) && near(p.g, c.g) && near(p.b, c.b);
+}
+
+// The full fixture's content as the player sees it at the start: what is drawn is where it collides.
+TEST(ContentLook, PiecesAreDrawnWhereTheyCollide) {
+  test::ScratchDirectory dir("inkleap-look");
+  EngineConfig config;
+  config.headless = true;
+  config.dataDir = dir.Path();
+  config.screenshotsDir = dir.Path();
+  Result<std::unique_ptr<Engine>> made = Engine::Create(config);
+  ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+  Engine& engine = *made.Value();
+  Scene& scene = engine.GetScene();
+  ConfigureGameLayers(PhysicsWorld::Of(scene));
+  Camera& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
+  ThemeOnlyRoot root(scene);
+
+  // Nothing falls, so the picture after the bodies wake shows them where the file puts them.
+  PhysicsWorld::Of(scene).SetGravity({0, 0});
+
+  const Result<LevelFile> file = LoadLevelFile(std::string(INKLEAP_LEVEL_FIXTURES) + "/full.json");
+  ASSERT_TRUE(file.Ok()) << file.ErrorMessage();
+  test::RecordingLevelMap& map = scene.CreateObject("Level").AddComponent<test::RecordingLevelMap>();
+  map.content = &BuildLevelContent(map.GetGameObject(), file.Value(), "map0");
+  map.InitTheme(file.Value().theme.themeId.value_or(0));
+  for (int i = 0; i < 30; ++i) engine.Frame(Time::HEADLESS_FRAME_SECONDS);
+  const std::filesystem::path shot = std::filesystem::path(INKLEAP_SHOT_DIR) / "full-content.png";
+  ASSERT_TRUE(engine.Screenshot(shot).Ok());
+
+  const auto* image = dynamic_cast<const OffscreenBackend*>(&engine.Renderer());
+  ASSERT_NE(image, nullptr);
+  const auto pixelAt = [&](Vec2 world) {
+    const Vec2 p = camera.WorldToScreen(world);
+    return image->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const PhysicsWorld& physics = PhysicsWorld::Of(scene);
+  struct Spot {
+    const char* what;
+    Vec2 world;
+    Color color;
+    int layer;
+  };
+  const Spot spots[] = {
+      {"the blue block beside its glyph", {1.0f, -2.2f}, Controller::Instance->ClassColor(1, {}), layers::BLOCK},
+      {"the floor", {0.0f, -4.25f}, Color::FromRgb(0x59606E), layers::GROUND},
+  };
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.what);
+    const Pixel seen = pixelAt(spot.world);
+    EXPECT_TRUE(Near(seen, spot.color)) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
+    const Collider2D* hit = physics.OverlapPoint(spot.world, LayerBit(spot.layer), false);
+    EXPECT_NE(hit, nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace inkleap

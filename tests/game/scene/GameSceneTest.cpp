@@ -1,0 +1,127 @@
+// The whole game scene over the fixture levels: what it builds, the level start-up enters, the
+// menu-less return into the selected level, and the locked halloween levels.
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/services/AnalyticsRecording.h"
+#include "platform/ui/Text.h"
+#include "play/GameController.h"
+#include "progress/PrefInfo.h"
+#include "scene/Controller.h"
+#include "game/scene/SceneTestSupport.h"
+#include "ui/MessagePanel.h"
+
+namespace inkleap {
+namespace {
+
+using test::GameSceneFixture;
+
+bool Recorded(Engine& engine, const std::string& name) {
+  const std::vector<std::string> names = engine.GetScene().Services().Find<RecordingAnalytics>()->Names();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST_F(GameSceneFixture, BuildsTheSceneAndStartsInTheFirstNormalLevel) {
+  Build();
+  for (const char* path : {"SceneServices", "CameraRig/Main Camera", "EventSystem", "DataLoader", "DrawingManager",
+                           "GameController", "Canvas", "Controller"}) {
+    EXPECT_NE(engine_->GetScene().Find(path), nullptr) << path;
+  }
+  Seconds(1);
+  const std::optional<LevelReport> report = CurrentLevelReport();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->mode, GameMode::normal);
+  EXPECT_EQ(report->level, 1);
+  EXPECT_EQ(report->strokes, 0);
+  EXPECT_FLOAT_EQ(report->ink, 10.0f) << "the ink starts at the level's budget";
+  EXPECT_TRUE(MessageBoxShown()) << "the first level opens with its tutorial message";
+  EXPECT_FALSE(LevelTakesStrokes(engine_->GetScene()));
+  EXPECT_EQ(PrefInfo::GetSelectedLevel(GameMode::normal), 1);
+  EXPECT_TRUE(Recorded(*engine_, "MODE_normal_LEVEL_1"));
+  EXPECT_TRUE(Recorded(*engine_, "LEVEL_NORMAL_001"));
+
+  ASSERT_TRUE(Tap("Close"));
+  Seconds(1);
+  EXPECT_TRUE(LevelTakesStrokes(engine_->GetScene()));
+  const std::vector<std::vector<Vec2>> hints = CurrentHintLines();
+  ASSERT_EQ(hints.size(), 1u);
+  EXPECT_EQ(hints[0].size(), 9u);
+  EXPECT_NEAR(hints[0].front().x, -0.8f, 1e-4f) << "the level sits at the origin once it has slid in";
+}
+
+TEST_F(GameSceneFixture, StartsInTheLevelAskedFor) {
+  Build(LevelData{1, GameMode::hardest, nullptr});
+  Seconds(1);
+  const std::optional<LevelReport> report = CurrentLevelReport();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->mode, GameMode::hardest);
+  EXPECT_EQ(report->level, 1);
+  EXPECT_TRUE(LevelTakesStrokes(engine_->GetScene()));
+  EXPECT_EQ(CurrentHintLines().size(), 2u);
+}
+
+TEST_F(GameSceneFixture, RefusesALevelWithoutAFile) {
+  GameSceneOptions options;
+  options.levelsFolder = test::SceneLevels();
+  options.startLevel = LevelData{9, GameMode::normal, nullptr};
+  Result<void> built = BuildGameScene(engine_->GetScene(), options);
+  ASSERT_FALSE(built.Ok());
+  EXPECT_NE(built.ErrorMessage().find("normal/9"), std::string::npos) << built.ErrorMessage();
+
+  options.startLevel.reset();
+  options.levelsFolder = test::SceneLevels() / "no such folder";
+  EXPECT_FALSE(BuildGameScene(engine_->GetScene(), options).Ok());
+}
+
+TEST_F(GameSceneFixture, ASelectedLevelBeyondTheFilesStartsTheModeAgain) {
+  PrefInfo::Use(&engine_->Prefs());
+  PrefInfo::SetSelectedLevel(50, GameMode::normal);
+  Build();
+  Seconds(1);
+  ASSERT_TRUE(CurrentLevelReport());
+  EXPECT_EQ(CurrentLevelReport()->level, 1);
+}
+
+TEST_F(GameSceneFixture, LeavingALevelWithoutAMenuEntersTheSelectedLevelAgain) {
+  Build(LevelData{1, GameMode::hardest, nullptr});
+  Seconds(1);
+  ASSERT_TRUE(CurrentLevelReport());
+  GameController::Instance->Close();
+  EXPECT_FALSE(CurrentLevelReport()) << "the level is put away at once";
+  Seconds(2);
+  const std::optional<LevelReport> again = CurrentLevelReport();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->mode, GameMode::hardest);
+  EXPECT_TRUE(LevelTakesStrokes(engine_->GetScene()));
+}
+
+TEST_F(GameSceneFixture, HalloweenLevelsWaitForLevel161) {
+  Build(LevelData{1, GameMode::hardest, nullptr});
+  Seconds(1);
+  struct Case {
+    int finishedNormal;
+    bool locked;
+  };
+  for (const Case c : {Case{160, true}, Case{161, false}}) {
+    SCOPED_TRACE(c.finishedNormal);
+    PrefInfo::SetTotalUnlockedLevel(c.finishedNormal, GameMode::normal);
+    Controller::Instance->ActiveGame(LevelData{1, GameMode::halloween, nullptr});
+    EXPECT_EQ(MessageBoxShown(), c.locked);
+    // No halloween level ships, so an open one is refused for want of its file and the player
+    // stays in the level they were in; a locked one never gets that far.
+    EXPECT_FALSE(Recorded(*engine_, "LEVEL_HALLOWEEN_001"));
+    EXPECT_EQ(CurrentLevelReport()->mode, GameMode::hardest);
+    if (c.locked) {
+      EXPECT_EQ(MessagePanel::Instance->header->GetText(), Controller::HALLOWEEN_LOCK_HEADER);
+      EXPECT_EQ(MessagePanel::Instance->body->GetText(), "Come back later");
+      EXPECT_EQ(MessagePanel::Instance->footer->GetText(), "Thank you");
+      Seconds(0.5);
+      ASSERT_TRUE(Tap("Close"));
+      Seconds(1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace inkleap

@@ -1,0 +1,26 @@
+# Runs inkleap-sim once and checks its exit code, that its output matches a pattern and, when
+# given, that it wrote a picture.
+#   -DSIM=... -DARGS=a;b [-DEXPECT_EXIT=N] [-DMATCH=REGEX] [-DPICTURE=FILE]
+
+if(NOT DEFINED EXPECT_EXIT)
+  set(EXPECT_EXIT 0)
+endif()
+if(DEFINED PICTURE)
+  file(REMOVE ${PICTURE})
+endif()
+execute_process(COMMAND ${SIM} ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+if(NOT code EQUAL EXPECT_EXIT)
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_EXIT}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(DEFINED MATCH AND NOT out MATCHES "${MATCH}")
+  message(FATAL_ERROR "output does not match ${MATCH}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(DEFINED PICTURE)
+  if(NOT EXISTS ${PICTURE})
+    message(FATAL_ERROR "no picture ${PICTURE}\nstderr:\n${err}")
+  endif()
+  file(SIZE ${PICTURE} bytes)
+  if(bytes LESS 1000)
+    message(FATAL_ERROR "picture ${PICTURE} is only ${bytes} bytes")
+  endif()
+endif()

@@ -1,0 +1,95 @@
+// inkleap-sim bench [LEVEL ...]: how fast the game simulates. For each level, the frames per CPU
+// second of its hint replay (until the win or --seconds) and the time of one level set-up, as a
+// retry does it; then the medians over the levels.
+
+#include <algorithm>
+#include <ctime>
+#include <ostream>
+
+#include "platform/runtime/Engine.h"
+#include "play/GameController.h"
+#include "scene/Controller.h"
+#include "SimCommands.h"
+#include "SimSession.h"
+
+namespace inkleap::sim {
+
+namespace {
+
+// Set-ups timed per level.
+constexpr int SETUP_RUNS = 9;
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+struct BenchFigures {
+  double framesPerSecond = 0.0;
+  int frames = 0;
+  double setUpMs = 0.0;
+};
+
+Result<BenchFigures> BenchLevel(const SimLevel& level, const SimArgs& args) {
+  Result<std::unique_ptr<SimSession>> session = SimSession::Open(level, args.seed);
+  if (!session) return Error{session.ErrorMessage()};
+  SimSession& sim = **session;
+  if (Result<void> ready = sim.WaitUntilReady(); !ready) return Error{ready.ErrorMessage()};
+  BenchFigures figures;
+  const double start = CpuSeconds();
+  const PlayOutcome outcome = sim.Play(sim.HintStrokes(), args.seconds, true);
+  const double spent = CpuSeconds() - start;
+  figures.frames = outcome.frames;
+  figures.framesPerSecond = spent > 0 ? outcome.frames / spent : 0.0;
+
+  Controller* root = Controller::Instance;
+  GameController* game = GameController::Instance;
+  if (!root || !game) return Error{"the scene has no level-play controller"};
+  const LevelData current = game->selectedLevelData;
+  std::vector<double> setUps;
+  for (int run = 0; run < SETUP_RUNS; ++run) {
+    const double before = CpuSeconds();
+    root->PrepareGame(current);
+    setUps.push_back((CpuSeconds() - before) * 1000.0);
+    sim.Frame();  // the previous attempt's content goes at the end of a frame, as in play
+  }
+  figures.setUpMs = Median(setUps);
+  return figures;
+}
+
+}  // namespace
+
+int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path folder = LevelsFolder(args);
+  Result<LevelCatalogue> catalogue = OpenCatalogue(folder);
+  if (!catalogue) {
+    err << "inkleap-sim: " << catalogue.ErrorMessage() << "\n";
+    return 1;
+  }
+  std::vector<double> speeds, setUps;
+  int failed = 0;
+  for (const std::string& name : LevelNames(*catalogue, args.levels)) {
+    Result<SimLevel> level = ResolveLevel(*catalogue, folder, name);
+    Result<BenchFigures> figures = level ? BenchLevel(*level, args) : Result<BenchFigures>(Error{level.ErrorMessage()});
+    const std::string shown = level ? level->name : name;
+    if (!figures) {
+      ++failed;
+      out << shown << " FAILED: " << figures.ErrorMessage() << "\n";
+      continue;
+    }
+    speeds.push_back(figures->framesPerSecond);
+    setUps.push_back(figures->setUpMs);
+    out << shown << ": " << Rounded(figures->framesPerSecond, 0) << " frames per CPU second (" << figures->frames
+        << " frames), set-up " << Rounded(figures->setUpMs, 3) << " ms\n";
+    out.flush();
+  }
+  out << "median: " << Rounded(Median(speeds), 0) << " frames per CPU second\n";
+  out << "median set-up: " << Rounded(Median(setUps), 3) << " ms\n";
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace inkleap::sim

@@ -1,0 +1,93 @@
+#include "SimArgs.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace inkleap::sim {
+
+namespace {
+
+// Longest play a command may ask for, seconds: an hour of frames.
+constexpr double MAX_SECONDS = 3600.0;
+
+Result<double> Seconds(std::string_view flag, std::string_view text) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+      value > MAX_SECONDS) {
+    return Error{std::string(flag) + " needs seconds from 0 to 3600, not " + std::string(text)};
+  }
+  return value;
+}
+
+Result<void> CheckCommand(const SimArgs& args) {
+  const std::string& c = args.command;
+  if (c != "list" && c != "play" && c != "verify" && c != "render" && c != "bench") {
+    return Error{"unknown command " + c};
+  }
+  if (c == "list" && !args.levels.empty()) return Error{"list takes no levels"};
+  if ((c == "play" || c == "render") && args.levels.size() != 1) return Error{c + " takes one level"};
+  if (args.strokes && args.hint) return Error{"--strokes and --hint exclude each other"};
+  if (args.strokes && c != "play") return Error{"--strokes belongs to play"};
+  if (c == "render" && !args.out) return Error{"render needs --out FILE.png"};
+  return {};
+}
+
+}  // namespace
+
+std::string SimUsage() {
+  return "usage: inkleap-sim COMMAND [LEVEL ...] [flags]\n"
+         "  list                                   every catalogue level and its file\n"
+         "  play LEVEL [--strokes FILE | --hint] [--seconds S]\n"
+         "                                         one JSON line: level, won, medals, inkLeft, maxInk, time, strokes\n"
+         "  verify [LEVEL ...]                     replay the hint lines of each level (default: all)\n"
+         "  render LEVEL --out FILE.png [--at S] [--hint]\n"
+         "                                         a picture of the level S seconds after it opens (default 2)\n"
+         "  bench [LEVEL ...]                      simulated frames per CPU second of each hint replay\n"
+         "LEVEL is normal/7, hardest/3, challenge/1 or a path to a level file.\n"
+         "flags: --seed N (default 1), --seconds S (default 20), --levels DIR, --log\n";
+}
+
+Result<SimArgs> ParseSimArgs(int argc, const char* const* argv) {
+  SimArgs args;
+  if (argc < 2) return Error{"no command"};
+  args.command = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    auto value = [&]() -> Result<std::string> {
+      if (i + 1 >= argc) return Error{std::string(flag) + " needs a value"};
+      return std::string(argv[++i]);
+    };
+    if (!flag.starts_with("--")) {
+      args.levels.emplace_back(flag);
+    } else if (flag == "--hint") {
+      args.hint = true;
+    } else if (flag == "--log") {
+      args.log = true;
+    } else if (flag == "--strokes" || flag == "--out" || flag == "--levels") {
+      Result<std::string> v = value();
+      if (!v) return Error{v.ErrorMessage()};
+      if (flag == "--strokes") args.strokes = *v;
+      if (flag == "--out") args.out = *v;
+      if (flag == "--levels") args.levelsFolder = *v;
+    } else if (flag == "--seconds" || flag == "--at") {
+      Result<std::string> v = value();
+      if (!v) return Error{v.ErrorMessage()};
+      Result<double> s = Seconds(flag, *v);
+      if (!s) return Error{s.ErrorMessage()};
+      (flag == "--seconds" ? args.seconds : args.at) = *s;
+    } else if (flag == "--seed") {
+      Result<std::string> v = value();
+      if (!v) return Error{v.ErrorMessage()};
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), args.seed);
+      if (ec != std::errc{} || end != v->data() + v->size()) return Error{"--seed needs a whole number, not " + *v};
+    } else {
+      return Error{"unknown flag " + std::string(flag)};
+    }
+  }
+  if (Result<void> checked = CheckCommand(args); !checked) return Error{checked.ErrorMessage()};
+  return args;
+}
+
+}  // namespace inkleap::sim

@@ -1,0 +1,28 @@
+#pragma once
+// The simulator's commands, one file each. Each returns the process exit code: 0 done, 1 a level
+// failed (verify) or could not be run, 2 a usage error.
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "SimArgs.h"
+
+namespace inkleap::sim {
+
+// Every catalogue level and its file.
+int RunList(const SimArgs& args, std::ostream& out, std::ostream& err);
+// One attempt at a level; one JSON line.
+int RunPlay(const SimArgs& args, std::ostream& out, std::ostream& err);
+// Each level's hint replay must win it.
+int RunVerify(const SimArgs& args, std::ostream& out, std::ostream& err);
+// A picture of a level some seconds after it opens.
+int RunRender(const SimArgs& args, std::ostream& out, std::ostream& err);
+// Simulated frames per CPU second and set-up times.
+int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err);
+
+// The levels folder the commands read: --levels, else the shipped one.
+std::filesystem::path LevelsFolder(const SimArgs& args);
+// A number rounded to `places` decimals, for printing.
+double Rounded(double value, int places);
+
+}  // namespace inkleap::sim

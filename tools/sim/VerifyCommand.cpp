@@ -1,0 +1,59 @@
+// inkleap-sim verify [LEVEL ...]: replays each level's hint lines as a player would draw them and
+// checks that they win it; a line per level, then "N passed, M failed". Exit 1 on a failure.
+
+#include <sstream>
+#include <ostream>
+
+#include "SimCommands.h"
+#include "SimSession.h"
+
+namespace inkleap::sim {
+
+namespace {
+
+// Plays one level with its hints; the reason when it is not won.
+Result<PlayOutcome> VerifyLevel(const SimLevel& level, const SimArgs& args) {
+  Result<std::unique_ptr<SimSession>> session = SimSession::Open(level, args.seed);
+  if (!session) return Error{session.ErrorMessage()};
+  if (Result<void> ready = (*session)->WaitUntilReady(); !ready) return Error{ready.ErrorMessage()};
+  const std::vector<Stroke> hints = (*session)->HintStrokes();
+  if (hints.empty()) return Error{"the level has no hint lines"};
+  const PlayOutcome outcome = (*session)->Play(hints, args.seconds, true);
+  if (!outcome.won) {
+    std::ostringstream why;
+    why << "not won " << Rounded(args.seconds, 2) << " s after it opened (" << outcome.strokes << " strokes, ink "
+        << Rounded(outcome.inkLeft, 2) << "/" << outcome.maxInk << " left)";
+    return Error{why.str()};
+  }
+  return outcome;
+}
+
+}  // namespace
+
+int RunVerify(const SimArgs& args, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path folder = LevelsFolder(args);
+  Result<LevelCatalogue> catalogue = OpenCatalogue(folder);
+  if (!catalogue) {
+    err << "inkleap-sim: " << catalogue.ErrorMessage() << "\n";
+    return 1;
+  }
+  int passed = 0, failed = 0;
+  for (const std::string& name : LevelNames(*catalogue, args.levels)) {
+    Result<SimLevel> level = ResolveLevel(*catalogue, folder, name);
+    Result<PlayOutcome> outcome = level ? VerifyLevel(*level, args) : Result<PlayOutcome>(Error{level.ErrorMessage()});
+    const std::string shown = level ? level->name : name;
+    if (outcome) {
+      ++passed;
+      out << shown << " passed: " << outcome->medals << " medals, ink " << Rounded(outcome->inkLeft, 2) << "/"
+          << outcome->maxInk << " left, won after " << Rounded(outcome->seconds, 2) << " s\n";
+    } else {
+      ++failed;
+      out << shown << " FAILED: " << outcome.ErrorMessage() << "\n";
+    }
+    out.flush();
+  }
+  out << passed << " passed, " << failed << " failed\n";
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace inkleap::sim
