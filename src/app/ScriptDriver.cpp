@@ -189,8 +189,15 @@ void ScriptDriver::RegisterBuiltins() {
     net->SetReachable(args[0] == "on");
     return Ok();
   });
-  Register("key back", 0, 0, "key back", [](ScriptDriver& d, const auto&) {
-    d.GetEngine().Scripted().Back();
+  Register("key", 1, 1, "key back | key LETTER", [](ScriptDriver& d, const auto& args) {
+    const std::string& name = args[0];
+    if (name == "back") {
+      d.GetEngine().Scripted().Back();
+    } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+      d.GetEngine().Scripted().Key(name[0]);
+    } else {
+      return ScriptError("usage: key back | key LETTER (a to z)");
+    }
     return Ok();
   });
   Register("down", 2, 2, "down X Y", [](ScriptDriver& d, const auto& args) {

@@ -29,6 +29,7 @@ Result<void> BuildScene(Engine& engine, const Options& options) {
   if (options.gallery) return BuildGallery(engine.GetScene());
   GameSceneOptions game;
   if (options.levels) game.levelsFolder = *options.levels;
+  game.dev = options.engine.dev;
   if (options.level) game.startLevel = LevelData{options.level->level, ModeOfWord(options.level->mode), nullptr};
   return BuildGameScene(engine.GetScene(), game);
 }

@@ -5,6 +5,7 @@
 
 #include "drawing/DrawArea.h"
 #include "drawing/DrawAreaLook_internal.h"
+#include "effects/ScrollSprite.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/LineRenderer.h"
@@ -110,6 +111,7 @@ void DrawAreaLook::Build(DrawArea& area, Vec2 size) {
   fill.SetSortingLayerName(AREA_LAYER);
   fill.sortingOrder = FILL_ORDER;
   area.childSprite = &fill;
+  ScrollSprite::AddTo(area, size);
 
   LineRenderer& border = Child(object, "Border", {}).AddComponent<LineRenderer>();
   border.useWorldSpace = false;

@@ -56,8 +56,8 @@ class DrawingManager : public Component {
   static constexpr float POINTER_RADIUS = 0.076f;
   // Volume of the pencil sound of a finished stroke (0..1).
   static constexpr float DRAW_VOLUME = 0.3f;
-  // Opacity of the blocked-path preview segment.
-  static constexpr float PREVIEW_ALPHA = 0.45f;
+  // Opacity of the blocked-path preview segment: fully opaque, in the stroke's colour.
+  static constexpr float PREVIEW_ALPHA = 1.0f;
   // Sorting order of strokes and of the preview segment, in the strokes' sorting layer.
   static constexpr int STROKE_ORDER = 2;
   static constexpr int PREVIEW_ORDER = 4;

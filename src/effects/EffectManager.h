@@ -1,31 +1,76 @@
 #pragma once
-// The pools of visual effects: explosions, fireworks, star pop-ups, sparkles. The pools arrive with
-// the effects work; until the scene has a manager, Instance is null and no effect plays.
+// The pools of short visual effects: explosions, star and firework bursts, star pop-ups, the
+// laser's sparkle and the crate blast, plus the win fireworks. Every instance is made when the
+// manager wakes; play only borrows idle ones, so no effect object is created during a level.
+
+#include <array>
+#include <map>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Scene.h"
 
 namespace inkleap {
 
-// Kinds of pooled effect.
-enum class EffectType { Explode, ExplodeFirework, StarPopUp, Smoke, FireWork };
+class ParticleSystem;
+class Transform;
 
-// One pooled effect instance.
+// Kinds of pooled effect (stored values).
+enum class EffectType { Explode = 0, ExplodeFirework = 1, StarPopUp = 2, Smoke = 3, TNT = 4 };
+
+// Number of EffectType values.
+inline constexpr int EFFECT_TYPE_COUNT = 5;
+
+// One pooled effect instance: busy while it plays, idle again by itself when it is done. (The
+// level objects, strokes and lasers still hold effects by this name; new code uses EffectAbstract.)
 class Effect : public Component {
  public:
-  // Plays at `position` in the effect's own colours.
-  virtual void Active(Vec2 position) = 0;
-  // Plays at `position` tinted `color`.
-  virtual void Active(Vec2 position, Color color) = 0;
+  // True while the instance is busy.
+  virtual bool IsActive() = 0;
+  // Shows the effect at world `pos` in its own colours.
+  virtual void Active(Vec2 pos) = 0;
+  // Shows the effect at world `pos` in `color` (some effects ignore a colour and show nothing).
+  virtual void Active(Vec2 pos, Color color) = 0;
+  // Hides the effect's object.
+  void Deactive();
 };
 
-// Hands out idle effects from fixed pools.
+// The base of every pooled effect class.
+class EffectAbstract : public Effect {};
+
+// Hands out idle effects from fixed pools of POOL_SIZE per kind and plays the win fireworks.
 class EffectManager : public Component {
  public:
+  // Instances made of each kind.
+  static constexpr int POOL_SIZE = 20;
+
   // The scene's one manager, or null.
   inline static EffectManager* Instance = nullptr;
-  // An idle effect of `type`, or null when its pool is exhausted.
-  virtual Effect* GetEffect(EffectType type) = 0;
+
+  // The effect templates, one per kind, indexed by EffectType; set before the manager wakes.
+  std::array<ObjectTemplate, EFFECT_TYPE_COUNT> templates;
+  // Its own transform, the parent of every pooled instance.
+  Transform* _transform = nullptr;
+  // The transform whose children carry the win-firework particle systems.
+  Transform* firework = nullptr;
+  // Those particle systems, in child order.
+  std::vector<ParticleSystem*> fireworks;
+  // The pooled instances of each kind, in pool order.
+  std::map<EffectType, std::vector<EffectAbstract*>> effectList;
+
+  // Builds the scene's manager "EffectManager" with the game's effect templates and the win
+  // fireworks (kept in view under the camera "CameraRig/Main Camera" when there is one).
+  static EffectManager& Create(Scene& scene);
+
+  // The first idle instance of `type` in pool order, or null when all are busy.
+  EffectAbstract* GetEffect(EffectType type);
+  // Plays every win-firework particle system.
+  void FireWork();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace inkleap

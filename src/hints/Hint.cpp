@@ -1,9 +1,14 @@
 #include "hints/Hint.h"
 
+#include <algorithm>
 #include <string>
 
+#include "drawing/DrawingManager.h"
+#include "hints/HintLine.h"
+#include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
@@ -15,75 +20,192 @@ namespace {
 
 // Hint lines sit above the level's objects, under the effects of play.
 constexpr const char* HINT_LAYER = "Effects";
-// The line: the game's ink colour, faint; short dashes with round caps read as dots (world units).
-constexpr Color LINE_COLOR{0x33 / 255.0f, 0x30 / 255.0f, 0x4D / 255.0f, 0.4f};
-constexpr float LINE_WIDTH = 0.08f;
-constexpr float DOT_LENGTH = 0.09f;
-constexpr float DOT_GAP = 0.12f;
-// The badge at the line's start: a disc with the number on it.
-constexpr Color BADGE_COLOR{0x33 / 255.0f, 0x30 / 255.0f, 0x4D / 255.0f, 0.7f};
-constexpr float BADGE_SIZE = 0.32f;
-constexpr float BADGE_FONT_SIZE = 0.22f;
+// The default look: the game's ink colour, faint, in short dashes whose round caps read as dots.
+constexpr Color LINE_COLOR{0x33 / 255.0f, 0x30 / 255.0f, 0x4D / 255.0f, 0.45f};
+constexpr float DOT_LENGTH = 0.06f;
+constexpr float DOT_GAP = 0.17f;
+// The badge: a disc with the number on it.
+constexpr Color BADGE_COLOR{0x33 / 255.0f, 0x30 / 255.0f, 0x4D / 255.0f, 0.85f};
+constexpr float BADGE_SIZE = 0.42f;
+constexpr float BADGE_FONT_SIZE = 0.26f;
+constexpr float BADGE_MARGIN = 0.08f;
+// The hand: its icon's fingertip is near the top, left of centre; the icon is moved so that the
+// fingertip sits on the hand object's origin (the tip of the line).
+constexpr float HAND_SIZE = 0.9f;
+constexpr Vec2 HAND_FINGERTIP{0.38f, 0.95f};
+constexpr int HAND_ORDER = 7;
+// Step times by the line's length in points.
+constexpr int LONG_LINE_POINTS = 31;
+constexpr int SHORT_LINE_POINTS = 10;
+constexpr float LONG_LINE_SECONDS = 3.0f;
+constexpr float MIDDLE_STEP = 0.1f;
+constexpr float SHORT_STEP = 0.2f;
 
 }  // namespace
 
 Hint& Hint::Create(GameObject& parent, const HintLineDef& def) {
-  GameObject& object = parent.GetScene().CreateObject("Hint " + std::to_string(def.number), &parent);
-  Hint& hint = object.AddComponent<Hint>();
-  hint.number = def.number;
-  hint.isTutorial = def.isTutorial;
-  hint.points = def.points;
-  return hint;
-}
+  Scene& scene = parent.GetScene();
+  GameObject& object = scene.CreateObject("Hint " + std::to_string(def.number), &parent);
+  object.AddComponent<HintLine>().points = def.points;
+  object.AddComponent<LineRenderer>();
 
-void Hint::Init() {
-  if (look_ || points.empty()) return;
-  Scene& scene = GetScene();
-  look_ = &scene.CreateObject("Look", &GetGameObject());
-  look_->SetActive(false);
-
-  // The points are in the level's space, which the hint's holder shares.
-  LineRenderer& line = look_->AddComponent<LineRenderer>();
-  line.useWorldSpace = false;
-  line.SetWidth(LINE_WIDTH);
-  line.SetColor(LINE_COLOR);
-  line.material.dashLength = DOT_LENGTH;
-  line.material.gapLength = DOT_GAP;
-  line.SetPositions(points);
-  line.SetSortingLayerName(HINT_LAYER);
-
-  GameObject& badge = scene.CreateObject("Badge", look_);
-  badge.GetTransform().SetLocalPosition(points.front());
+  // The badge first, then the hand: the children the line expects.
+  GameObject& badge = scene.CreateObject("Badge", &object);
   SpriteRenderer& disc = badge.AddComponent<SpriteRenderer>();
   disc.sprite = Sprite::MakeCircle(BADGE_SIZE);
   disc.color = BADGE_COLOR;
   disc.SetSortingLayerName(HINT_LAYER);
-  disc.sortingOrder = 1;
-  TextMesh& label = badge.AddComponent<TextMesh>();
-  label.text = std::to_string(number);
+  GameObject& number = scene.CreateObject("Number", &badge);
+  TextMesh& label = number.AddComponent<TextMesh>();
   label.fontSize = BADGE_FONT_SIZE;
   label.bold = true;
   label.SetSortingLayerName(HINT_LAYER);
-  label.sortingOrder = 2;
+
+  Hint* made = nullptr;
+  if (def.isTutorial) {
+    GameObject& handObject = scene.CreateObject("Hand", &object);
+    GameObject& icon = scene.CreateObject("Icon", &handObject);
+    icon.GetTransform().SetLocalPosition(
+        {(0.5f - HAND_FINGERTIP.x) * HAND_SIZE, (0.5f - HAND_FINGERTIP.y) * HAND_SIZE});
+    SpriteRenderer& sprite = icon.AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite::MakeIcon("hand_pointer", HAND_SIZE);
+    sprite.SetSortingLayerName(HINT_LAYER);
+    sprite.sortingOrder = HAND_ORDER;
+    made = &object.AddComponent<Hint>();
+    made->hand = &handObject;
+  } else {
+    made = &object.AddComponent<Hint>();
+  }
+  made->number = def.number;
+  made->isTutorial = def.isTutorial;
+  made->points = def.points;
+  return *made;
+}
+
+float Hint::StepTime(int pointCount) {
+  if (pointCount >= LONG_LINE_POINTS) return LONG_LINE_SECONDS / static_cast<float>(pointCount);
+  if (pointCount > SHORT_LINE_POINTS) return MIDDLE_STEP;
+  return SHORT_STEP;
+}
+
+Material Hint::DefaultMaterial() {
+  Material material;
+  material.color = LINE_COLOR;
+  material.dashLength = DOT_LENGTH;
+  material.gapLength = DOT_GAP;
+  return material;
+}
+
+void Hint::Awake() {
+  if (!isInit) Init();
+}
+
+void Hint::Init() {
+  GameObject& object = GetGameObject();
+  line = &object;
+  if (object.Parent()) index = static_cast<int>(object.SiblingIndex());
+  if (const HintLine* data = object.GetComponent<HintLine>()) points = data->points;
+
+  LineRenderer* renderer = object.GetComponent<LineRenderer>();
+  if (!renderer) renderer = &object.AddComponent<LineRenderer>();
+  lineRenderer = renderer;
+  // Points are in the holder's frame, which the line object shares.
+  renderer->useWorldSpace = false;
+  renderer->SetWidth(WIDTH);
+  renderer->SetColor(Color::White());
+  renderer->material = DrawingManager::Instance ? DrawingManager::Instance->hintMaterial : DefaultMaterial();
+  renderer->SetSortingLayerName(HINT_LAYER);
+  renderer->sortingOrder = LINE_ORDER;
+  if (count > static_cast<int>(points.size())) count = 0;
+  renderer->SetPositions(std::span<const Vec2>(points.data(), static_cast<size_t>(count)));
+
+  if (GameObject* h = hand.Get()) {
+    h->SetActive(isTutorial);
+    if (!points.empty()) h->GetTransform().SetLocalPosition(points.front());
+  }
+  timer = StepTime(static_cast<int>(points.size()));
+
+  if (GameObject* badge = Badge()) {
+    if (!points.empty()) badge->GetTransform().SetLocalPosition(points.front() + BADGE_OFFSET);
+    if (SpriteRenderer* disc = badge->GetComponent<SpriteRenderer>()) disc->sortingOrder = BADGE_ORDER;
+    if (TextMesh* label = badge->GetComponentInChildren<TextMesh>(true)) {
+      label->text = std::to_string(index + 1);
+      label->sortingOrder = BADGE_TEXT_ORDER;
+    }
+  }
+  camera_ = GetScene().FindComponent<Camera>();
+  isShown = true;
+  isInit = true;
+  ShowLook();
 }
 
 void Hint::Active() {
-  // The level map keeps its hint holder hidden during play; a line made available shows under it.
   GameObject& object = GetGameObject();
   object.SetActive(true);
-  if (GameObject* holder = object.Parent(); holder && !holder->ActiveSelf()) holder->SetActive(true);
+  if (GameObject* holder = object.Parent()) holder->SetActive(true);
+  timer = StepTime(static_cast<int>(points.size()));
+}
+
+void Hint::Deactive() {
+  GameObject& object = GetGameObject();
+  GameObject* holder = object.Parent();
+  (holder ? *holder : object).SetActive(false);
 }
 
 void Hint::Show() {
-  if (look_) look_->SetActive(true);
+  if (isShown) return;
+  isShown = true;
+  ShowLook();
 }
 
 void Hint::Hide() {
-  if (look_) look_->SetActive(false);
+  if (!isShown) return;
+  isShown = false;
+  ShowLook();
 }
 
-void Hint::Deactive() { GetGameObject().SetActive(false); }
+bool Hint::IsShown() const { return isShown && GetGameObject().ActiveInHierarchy(); }
 
-bool Hint::IsShown() const { return look_ && look_->ActiveInHierarchy(); }
+void Hint::Update() {
+  const int n = static_cast<int>(points.size());
+  if (isShown && n > 0) {
+    timer -= SPEED * GetTime().DeltaTime();
+    if (timer <= 0.0f) {
+      count += 1;
+      timer = StepTime(n);
+      if (count > n) count = 0;
+      if (LineRenderer* renderer = lineRenderer.Get()) {
+        renderer->SetPositions(std::span<const Vec2>(points.data(), static_cast<size_t>(count)));
+      }
+    }
+  }
+  KeepBadgeOnScreen();
+  if (isTutorial && count >= 2) {
+    if (GameObject* h = hand.Get()) h->GetTransform().SetLocalPosition(points[static_cast<size_t>(count - 1)]);
+  }
+}
+
+void Hint::ShowLook() {
+  if (GameObject* badge = Badge()) badge->SetActive(isShown);
+  if (LineRenderer* renderer = lineRenderer.Get()) renderer->SetEnabled(isShown);
+  if (GameObject* h = hand.Get()) h->SetActive(isShown && isTutorial);
+}
+
+void Hint::KeepBadgeOnScreen() {
+  GameObject* badge = Badge();
+  const Camera* camera = camera_.Get();
+  if (!badge || !camera || points.empty() || !badge->ActiveSelf()) return;
+  badge->GetTransform().SetLocalPosition(points.front() + BADGE_OFFSET);
+  const float centre = camera->GetTransform().Position().x;
+  const float reach = camera->HalfWidth() - BADGE_SIZE * 0.5f - BADGE_MARGIN;
+  Vec2 at = badge->GetTransform().Position();
+  at.x = std::clamp(at.x, centre - reach, centre + reach);
+  badge->GetTransform().SetPosition(at);
+}
+
+GameObject* Hint::Badge() const {
+  GameObject* first = GetGameObject().Child(0);
+  return first && first->Name() == "Badge" ? first : nullptr;
+}
 
 }  // namespace inkleap

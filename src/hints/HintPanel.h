@@ -1,21 +1,62 @@
 #pragma once
-// The panel offering hints when the player has none. It arrives with the hints-and-results work; until the
-// scene has one, Instance is null and the HUD and the level-play controller do not open it.
+// The panel the HUD's hint button opens when the player has no hint left: it offers the hint for a
+// rewarded video (its use button carries the video mark while the stock is empty) and shows the
+// hint counter. While it is open the HUD's buttons do nothing; closing it, by its cross or the back
+// key, gives them back.
 
-#include "platform/core/Component.h"
+#include <string_view>
+
+#include "platform/core/Handle.h"
+#include "play/ICleanable.h"
+#include "ui/Panel.h"
 
 namespace inkleap {
 
-// The panel offering hints when the player has none.
-class HintPanel : public Component {
+class Canvas;
+class GameObject;
+class HintRewardPanel;
+
+// See the top of this file.
+class HintPanel : public Panel, public ICleanable {
  public:
-  // The scene's one panel, or null.
+  // The scene's one panel (the first created), or null.
   inline static HintPanel* Instance = nullptr;
 
-  // Opens the panel over the level.
-  virtual void Active() = 0;
-  // The panel is shown.
-  virtual bool IsShown() const = 0;
+  // The video mark on the use button, shown when the player has no hint.
+  Handle<GameObject> watchVideoIcon;
+  // The counter on the card.
+  Handle<HintRewardPanel> counter;
+
+  // Opening sound, registers with the back stack, shows, fills.
+  void Active() override;
+  // The panel is shown (until its closing animation ends).
+  virtual bool IsShown() const;
+  // Shows the video mark exactly when the stored hint total is 0 or less.
+  void Init() override;
+  // Its cross: gives the HUD its buttons back, click sound, Back(), pops the back stack.
+  void Close() override;
+  // The back key: gives the HUD its buttons back, then Back().
+  void OnBack() override;
+  // Fires the "Close" animation and plays the closing sound; the animation's end calls Deactive.
+  void Back();
+  // Tells the back stack the panel finished hiding, and hides it.
+  void Deactive();
+  void Clean() override {}
+  // The use button: with a video allowed or a hint in stock, closes and uses the HUD's hint.
+  void UseHint();
+  std::string_view ClassName() const override { return "HintPanel"; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool closeStepAdded_ = false;
+  // Back() ran and the panel has not hidden yet.
+  bool closing_ = false;
 };
+
+// Builds the hidden "HintPanel" on `canvas` with its "UseHint" and "Close" buttons.
+HintPanel& CreateHintPanel(Canvas& canvas);
 
 }  // namespace inkleap

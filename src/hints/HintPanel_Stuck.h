@@ -1,21 +1,59 @@
 #pragma once
-// The stuck prompt: a hint offer after many retries. It arrives with the hints-and-results work; until the
-// scene has one, Instance is null and the HUD and the level-play controller do not open it.
+// The stuck prompt: after many retries of a level the level-play controller offers help, a hint
+// or a skip; each choice carries the video mark when its stock is empty. The controller waits
+// while the prompt is shown and restarts the level when it closes without a choice.
 
-#include "platform/core/Component.h"
+#include <string_view>
+
+#include "platform/core/Handle.h"
+#include "play/ICleanable.h"
+#include "ui/Panel.h"
 
 namespace inkleap {
 
-// The stuck prompt: a hint offer after many retries.
-class HintPanel_Stuck : public Component {
+class Canvas;
+class GameObject;
+
+// See the top of this file.
+class HintPanel_Stuck : public Panel, public ICleanable {
  public:
-  // The scene's one panel, or null.
+  // The scene's one panel (the first created), or null.
   inline static HintPanel_Stuck* Instance = nullptr;
 
-  // Opens the panel over the level.
-  virtual void Active() = 0;
-  // The panel is shown.
-  virtual bool IsShown() const = 0;
+  // The video marks of the hint and the skip choice.
+  Handle<GameObject> watchVideoIcon_Hint;
+  Handle<GameObject> watchVideoIcon_Skip;
+
+  // Click sound, registers with the back stack, shows, fills, opening sound.
+  void Active() override;
+  // The panel is shown (until its closing animation ends).
+  virtual bool IsShown() const;
+  // Shows each video mark exactly when its stored total is 0 or less.
+  void Init() override;
+  // Its cross: click sound, Back(), pops the back stack.
+  void Close() override;
+  // The back key: Back().
+  void OnBack() override;
+  // Fires the "Close" animation and plays the closing sound; the animation's end calls Deactive.
+  void Back();
+  // Tells the back stack the panel finished hiding, and hides it.
+  void Deactive();
+  void Clean() override {}
+  // The choices: close, tell the controller a choice was made, use the HUD's hint or skip.
+  void ShowHint();
+  void Skip();
+  std::string_view ClassName() const override { return "HintPanel_Stuck"; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool closeStepAdded_ = false;
+  bool closing_ = false;
 };
+
+// Builds the hidden "HintPanel_Stuck" on `canvas` with its "ShowHint", "Skip" and "Close" buttons.
+HintPanel_Stuck& CreateHintPanel_Stuck(Canvas& canvas);
 
 }  // namespace inkleap

@@ -1,21 +1,61 @@
 #pragma once
-// The panel offering a skip of the level. It arrives with the hints-and-results work; until the
-// scene has one, Instance is null and the HUD and the level-play controller do not open it.
+// The panel the HUD's skip button opens: it offers to skip the level (finished with no medal),
+// paid from the skip stock or, when that is empty, by a rewarded video (the use button then
+// carries the video mark). While it is open the HUD's buttons do nothing; they come back when the
+// panel has finished closing.
 
-#include "platform/core/Component.h"
+#include <string_view>
+
+#include "platform/core/Handle.h"
+#include "play/ICleanable.h"
+#include "ui/Panel.h"
 
 namespace inkleap {
 
-// The panel offering a skip of the level.
-class SkipPanel : public Component {
+class Canvas;
+class GameObject;
+class Text;
+
+// See the top of this file.
+class SkipPanel : public Panel, public ICleanable {
  public:
-  // The scene's one panel, or null.
+  // The scene's one panel (the first created), or null.
   inline static SkipPanel* Instance = nullptr;
 
-  // Opens the panel over the level.
-  virtual void Active() = 0;
-  // The panel is shown.
-  virtual bool IsShown() const = 0;
+  // The video mark on the use button, shown when the player has no skip.
+  Handle<GameObject> watchVideoIcon;
+  // The line telling the skips left.
+  Handle<Text> stockText;
+
+  // Registers with the back stack, opening sound, shows, fills.
+  void Active() override;
+  // The panel is shown (until its closing animation ends).
+  virtual bool IsShown() const;
+  // Shows the video mark exactly when the stored skip total is 0 or less.
+  void Init() override;
+  // Its cross: click sound, Back(), pops the back stack.
+  void Close() override;
+  // The back key: Back().
+  void OnBack() override;
+  // Fires the "Close" animation and plays the closing sound; the animation's end calls Deactive.
+  void Back();
+  // Tells the back stack the panel finished hiding, gives the HUD its buttons back and hides.
+  void Deactive();
+  void Clean() override {}
+  // The use button: with a video allowed or a skip in stock, closes and uses the HUD's skip.
+  void UseSkip();
+  std::string_view ClassName() const override { return "SkipPanel"; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool closeStepAdded_ = false;
+  bool closing_ = false;
 };
+
+// Builds the hidden "SkipPanel" on `canvas` with its "UseSkip" and "Close" buttons.
+SkipPanel& CreateSkipPanel(Canvas& canvas);
 
 }  // namespace inkleap

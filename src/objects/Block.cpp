@@ -1,5 +1,7 @@
 #include "objects/Block.h"
 
+#include "objects/BlockLook_internal.h"
+#include "objects/BlockMaterial.h"
 #include "objects/ObjectLook_internal.h"
 #include "objects/ObjectServices_internal.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +12,20 @@
 #include "play/GameLayers.h"
 
 namespace inkleap {
+
+Vec2 Block::GravityOf(GravityType gravity) {
+  switch (gravity) {
+    case GravityType::Up:
+      return {0.0f, GRAVITY};
+    case GravityType::Down:
+      return {0.0f, -GRAVITY};
+    case GravityType::Left:
+      return {-GRAVITY, 0.0f};
+    case GravityType::Right:
+      return {GRAVITY, 0.0f};
+  }
+  return {0.0f, -GRAVITY};
+}
 
 Block& Block::Create(GameObject& parent, const BlockDef& def) {
   GameObject& object = CreatePiece(parent, std::string(BlockDef::KIND), def.position, def.rotation);
@@ -23,9 +39,11 @@ Block& Block::Create(GameObject& parent, const BlockDef& def) {
   Block& block = object.AddComponent<Block>();
   block.type = def.type;
   block.isCutable = def.isCutable;
-  block.isEffectByCustomGravity = def.isEffectByCustomGravity;
+  block.gravityType = def.gravityType;
+  block.material = def.material;
   block.rigidbody = &body;
   block.mesh = &AddRimmedMesh(object, outline, NO_THEME_COLOR, BLOCK_ORDER);
+  AddMaterialMarks(object, outline, def.material, BLOCK_ORDER);
   const Rect bounds = BoundingBox(outline);
   AddClassGlyph(object, def.type, ClassColorOf(def.type, NO_THEME_COLOR), GlyphSizeFor(bounds), Centroid(outline),
                 BLOCK_ORDER + 1);
@@ -42,8 +60,33 @@ void Block::Awake() {
       if (rigidbody) rigidbody->SetSimulated(true);
     });
   }
+  if (gravityType != GravityType::Down) {
+    isEffectByCustomGravity = true;
+    newGravity = GravityOf(gravityType);
+    if (rigidbody) rigidbody->SetGravityScale(0.0f);
+  }
   if (!mesh) mesh = GetGameObject().GetComponent<MeshRenderer>();
   if (mesh) TintRimmedMesh(*mesh, type != BlockType::None ? ClassColorOf(type, NO_THEME_COLOR) : PlayedThemeColor());
+}
+
+void Block::FixedUpdate() {
+  if (isEffectByCustomGravity && rigidbody) rigidbody->AddForce(newGravity * rigidbody->Mass());
+}
+
+void Block::OnTriggerEnter2D(Collider2D& other) {
+  if (other.GetGameObject().CompareTag(tags::UNDERWATER)) Watered();
+}
+
+void Block::OnTriggerExit2D(Collider2D& other) {
+  if (other.GetGameObject().CompareTag(tags::UNDERWATER)) ExitWater();
+}
+
+void Block::Watered() {
+  if (rigidbody) EnterWater(*rigidbody, material);
+}
+
+void Block::ExitWater() {
+  if (rigidbody) LeaveWater(*rigidbody);
 }
 
 void Block::Destroy() {

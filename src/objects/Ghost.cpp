@@ -5,6 +5,7 @@
 #include "objects/Block.h"
 #include "objects/ObjectLook_internal.h"
 #include "objects/ObjectServices_internal.h"
+#include "objects/mechanisms/MoveablePlatform.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/core/Time.h"
@@ -28,6 +29,8 @@ Ghost& Ghost::Create(GameObject& parent, const GhostDef& def) {
   Ghost& ghost = object.AddComponent<Ghost>();
   ghost.type = def.type;
   BuildParts(object, ghost, "ghost");
+  // Its way points ride with it, so the stars holder keeps only stars.
+  if (def.path) MoveablePlatform::AddTo(object, object, *def.path);
   Animator& animator = ghost.sr->GetGameObject().AddComponent<Animator>();
   animator.SetTimeMode(TimeMode::Scaled);
   const auto startle = [&ghost](float t) { ghost.SetPicture(1.0f + STARTLE_SWELL * std::sin(PI * t), 1.0f); };
@@ -51,6 +54,10 @@ void Ghost::Pop() {
   StartRoutine(FlyUp());
   StopMoveablePlatform();
   if (Animator* animator = Ani()) animator->SetTrigger("Active");
+}
+
+void Ghost::StopMoveablePlatform() {
+  if (MoveablePlatform* platform = GetGameObject().GetComponent<MoveablePlatform>()) platform->Stop();
 }
 
 Routine Ghost::FlyUp() {

@@ -30,8 +30,8 @@ class Ghost : public Star {
   void OnTriggerEnter2D(Collider2D& other) override;
 
  private:
-  // Ends the path motion. The ghost has no moving platform yet, so it floats where it was placed.
-  void StopMoveablePlatform() {}
+  // Ends the path motion, when the ghost has one.
+  void StopMoveablePlatform();
   Routine FlyUp();
 };
 

@@ -10,6 +10,9 @@
 #include "objects/Ground.h"
 #include "objects/Star.h"
 #include "objects/StarBox.h"
+#include "objects/mechanisms/MechanismBuild.h"
+#include "objects/TNT.h"
+#include "objects/Water.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -47,10 +50,15 @@ GameObject& BuildLevelContent(GameObject& levelObject, const LevelFile& file, st
   for (const LevelObjectDef& object : c.objects) {
     if (const auto* dead = std::get_if<DeadZoneDef>(&object)) {
       DeadZone::Create(content, *dead);
-    } else {
-      Coin::Create(content, std::get<CoinDef>(object));
+    } else if (const auto* water = std::get_if<WaterDef>(&object)) {
+      Water::Create(content, *water);
+    } else if (const auto* crate = std::get_if<TNTDef>(&object)) {
+      TNT::Create(content, *crate);
+    } else if (const auto* coin = std::get_if<CoinDef>(&object)) {
+      Coin::Create(content, *coin);
     }
   }
+  BuildMechanisms(content, c);
   content.SetActive(true);
   return content;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "objects/BlockMaterial.h"
 #include "objects/DeliverZone.h"
 #include "objects/ObjectLook_internal.h"
 #include "objects/ObjectServices_internal.h"
@@ -235,11 +236,11 @@ void StarBox::Active() { GetGameObject().SetActive(true); }
 void StarBox::Deactive() { GetGameObject().SetActive(false); }
 
 void StarBox::Watered() {
-  // Water areas arrive with the water work; until then nothing is under water.
+  if (rigidbody) EnterWater(*rigidbody, mat);
 }
 
 void StarBox::ExitWater() {
-  // Water areas arrive with the water work; until then nothing leaves water.
+  if (rigidbody) LeaveWater(*rigidbody);
 }
 
 }  // namespace inkleap

@@ -65,8 +65,9 @@ class StarBox : public Component {
   void Destroy();
   void Active();
   void Deactive();
-  // Water's reaction with `mat`; water areas are not part of the game yet, so nothing happens.
+  // Enters water: the drag, angular drag and gravity scale of `mat`.
   void Watered();
+  // Leaves water: the drags of dry air; the gravity scale stays as the water left it.
   void ExitWater();
 
  protected:

@@ -3,6 +3,15 @@
 #include <string>
 
 #include "drawing/DrawingManager.h"
+#include "effects/EffectManager.h"
+#include "effects/Flash.h"
+#include "hints/Hint.h"
+#include "hints/HintManager.h"
+#include "hints/HintPanel.h"
+#include "hints/HintPanel_Stuck.h"
+#include "hints/SkipPanel.h"
+#include "hints/SnailInGame.h"
+#include "hints/hintmaker.h"
 #include "menu/ScreenFit.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -19,12 +28,18 @@
 #include "play/GameUI.h"
 #include "play/format/LevelCatalogue.h"
 #include "results/ResultPanel.h"
+#include "results/ResultRewards.h"
+#include "results/RewardEffect.h"
 #include "scene/Controller.h"
 #include "scene/SceneServices.h"
 #include "scene/ThemeColors.h"
 #include "services/FacebookManager.h"
 #include "services/FireBaseManager.h"
+#include "services/IronSourceAdManager.h"
+#include "services/MasterAdsController.h"
+#include "services/MasterControl.h"
 #include "shop/CoinManager.h"
+#include "shop/CoinPanel.h"
 #include "sound/SoundManager.h"
 #include "ui/BackButton.h"
 #include "ui/ConfirmPanel.h"
@@ -49,6 +64,18 @@ Result<void> CheckStartLevel(const LevelCatalogue& levels, const LevelData& star
     return Error{"there is no level " + name};
   }
   return {};
+}
+
+// The advertising hub with its controller, the controller's network adapter and the analytics
+// manager: the hub starts them (and the adapter the banner, while ads are on) at its start.
+MasterControl& BuildMasterControl(Scene& scene) {
+  GameObject& hub = scene.CreateObject("MasterControl");
+  MasterControl& master = hub.AddComponent<MasterControl>();
+  GameObject& ads = scene.CreateObject("MasterAdsController", &hub);
+  ads.AddComponent<MasterAdsController>();
+  scene.CreateObject("IronSourceAdManager", &ads).AddComponent<IronSourceAdManager>();
+  scene.CreateObject("FireBaseManager", &hub).AddComponent<FireBaseManager>();
+  return master;
 }
 
 void BuildCameraRig(Scene& scene) {
@@ -81,20 +108,36 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   BuildCameraRig(scene);
   scene.CreateObject("EventSystem").AddComponent<UiEventSystem>();
   SoundManager::Create(scene);
-  scene.CreateObject("FireBaseManager").AddComponent<FireBaseManager>().Init();
+  MasterControl& hub = BuildMasterControl(scene);
   scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
-  scene.CreateObject("CoinManager").AddComponent<CoinManager>();
+  CoinManager& coins = scene.CreateObject("CoinManager").AddComponent<CoinManager>();
   scene.CreateObject("BackButton").AddComponent<BackButton>();
   scene.CreateObject("DataLoader").AddComponent<DataLoader>();
+  EffectManager::Create(scene);
 
   DrawingManager& drawing = DrawingManager::Create(scene);
+  drawing.hintMaterial = Hint::DefaultMaterial();
   GameController& game = GameController::Create(scene);
+  HintManager::Create(scene);
+  if (options.dev) hintmaker::Create(scene);
 
   Canvas& canvas = CreateCanvas(scene, "Canvas");
   GameUI& hud = CreateGameUI(canvas);
   MessagePanel& message = CreateMessagePanel(canvas);
   ConfirmPanel& confirm = CreateConfirmPanel(canvas);
-  CreateResultPanel(canvas);
+  ResultPanel& result = CreateResultPanel(canvas);
+  RewardEffect& rewards = CreateRewardEffect(canvas, nullptr);
+  if (result.coinCounter) {
+    rewards.targetTransform = result.coinCounter->coinTransform->Owner().GetComponent<RectTransform>();
+    coins.coinPanels.push_back(result.coinCounter);
+  }
+  ConnectResultRewards(hub, result, message);
+  CreateHintPanel(canvas);
+  CreateSkipPanel(canvas);
+  CreateHintPanel_Stuck(canvas);
+  CreateSnailInGame(hud);
+  // Over every panel: the flash covers the whole screen.
+  Flash::Create(canvas);
   game.ui = &hud;
   game.drawingManager = &drawing;
   game.confirmPanel = &confirm;

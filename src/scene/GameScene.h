@@ -21,6 +21,8 @@ struct GameSceneOptions {
   std::filesystem::path themeFolder;
   // The level start-up enters (its `next` is ignored); none: the selected level of normal mode.
   std::optional<LevelData> startLevel;
+  // Authoring aids (the hint recorder) are in the scene.
+  bool dev = false;
 
   GameSceneOptions();
 };

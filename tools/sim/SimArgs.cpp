@@ -23,11 +23,14 @@ Result<double> Seconds(std::string_view flag, std::string_view text) {
 
 Result<void> CheckCommand(const SimArgs& args) {
   const std::string& c = args.command;
-  if (c != "list" && c != "play" && c != "verify" && c != "render" && c != "bench") {
+  if (c != "list" && c != "play" && c != "verify" && c != "render" && c != "bench" && c != "fix-hinges" &&
+      c != "fix-ropes") {
     return Error{"unknown command " + c};
   }
   if (c == "list" && !args.levels.empty()) return Error{"list takes no levels"};
-  if ((c == "play" || c == "render") && args.levels.size() != 1) return Error{c + " takes one level"};
+  if ((c == "play" || c == "render" || c.starts_with("fix-")) && args.levels.size() != 1) {
+    return Error{c + " takes one level"};
+  }
   if (args.strokes && args.hint) return Error{"--strokes and --hint exclude each other"};
   if (args.strokes && c != "play") return Error{"--strokes belongs to play"};
   if (c == "render" && !args.out) return Error{"render needs --out FILE.png"};
@@ -45,6 +48,8 @@ std::string SimUsage() {
          "  render LEVEL --out FILE.png [--at S] [--hint]\n"
          "                                         a picture of the level S seconds after it opens (default 2)\n"
          "  bench [LEVEL ...]                      simulated frames per CPU second of each hint replay\n"
+         "  fix-hinges LEVEL                       reset the level file's stale hinge anchors; rewrites the file\n"
+         "  fix-ropes LEVEL                        give the level file's ropes their standard end pins; rewrites it\n"
          "LEVEL is normal/7, hardest/3, challenge/1 or a path to a level file.\n"
          "flags: --seed N (default 1), --seconds S (default 20), --levels DIR, --log\n";
 }

@@ -3,9 +3,15 @@
 // failed (verify) or could not be run, 2 a usage error.
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <iosfwd>
 
 #include "SimArgs.h"
+
+namespace inkleap {
+struct LevelContent;
+}
 
 namespace inkleap::sim {
 
@@ -19,6 +25,14 @@ int RunVerify(const SimArgs& args, std::ostream& out, std::ostream& err);
 int RunRender(const SimArgs& args, std::ostream& out, std::ostream& err);
 // Simulated frames per CPU second and set-up times.
 int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err);
+// Resets the stale connected anchors of a level file's hinges.
+int RunFixHinges(const SimArgs& args, std::ostream& out, std::ostream& err);
+// Gives a level file's ropes their standard end pins.
+int RunFixRopes(const SimArgs& args, std::ostream& out, std::ostream& err);
+// Loads the one level of `args`, applies `fix` (which returns how many hinges it changed) and
+// rewrites the file when something changed; prints one line saying how many, as `what`.
+int RewriteLevel(const SimArgs& args, std::ostream& out, std::ostream& err,
+                 const std::function<int(LevelContent&)>& fix, std::string_view what);
 
 // The levels folder the commands read: --levels, else the shipped one.
 std::filesystem::path LevelsFolder(const SimArgs& args);

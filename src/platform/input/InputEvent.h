@@ -16,12 +16,14 @@ enum class InputEventType {
   Resize,            // the drawable area is now `size` pixels
   Quit,              // the window was closed
   ToggleFullscreen,  // F11
+  Key,               // a letter key went down: `key` is its lower-case letter ('a'..'z')
 };
 
 struct InputEvent {
   InputEventType type = InputEventType::PointerMove;
   Vec2 position;  // pointer events: screen pixels, origin top-left
   Vec2 size;      // Resize: pixels
+  char key = 0;   // Key: 'a'..'z'
 
   static constexpr InputEvent PointerDown(Vec2 at) { return {InputEventType::PointerDown, at, {}}; }
   static constexpr InputEvent PointerMove(Vec2 at) { return {InputEventType::PointerMove, at, {}}; }
@@ -32,6 +34,7 @@ struct InputEvent {
   static constexpr InputEvent Resize(Vec2 pixels) { return {InputEventType::Resize, {}, pixels}; }
   static constexpr InputEvent Quit() { return {InputEventType::Quit, {}, {}}; }
   static constexpr InputEvent ToggleFullscreen() { return {InputEventType::ToggleFullscreen, {}, {}}; }
+  static constexpr InputEvent Key(char letter) { return {InputEventType::Key, {}, {}, letter}; }
 
   constexpr bool IsPointer() const {
     return type == InputEventType::PointerDown || type == InputEventType::PointerMove || type == InputEventType::PointerUp;

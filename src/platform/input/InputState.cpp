@@ -6,6 +6,7 @@ void InputState::BeginFrame() {
   down_ = false;
   up_ = false;
   back_ = false;
+  keys_ = 0;
   focusChanged_ = false;
   fullscreenToggled_ = false;
   resized_ = false;
@@ -32,6 +33,9 @@ void InputState::Apply(const InputEvent& event) {
       break;
     case InputEventType::Back:
       back_ = true;
+      break;
+    case InputEventType::Key:
+      if (event.key >= 'a' && event.key <= 'z') keys_ |= 1u << static_cast<unsigned>(event.key - 'a');
       break;
     case InputEventType::FocusLost:
       // The release of a pointer held while the app goes away may never arrive: end the press now,
@@ -71,6 +75,11 @@ Vec2 InputState::ScreenToVirtual(Vec2 pixels) const {
 
 Vec2 InputState::VirtualToScreen(Vec2 point) const {
   return {point.x * screen_.x / VIRTUAL_WIDTH, point.y * screen_.y / VIRTUAL_HEIGHT};
+}
+
+bool InputState::KeyPressed(char letter) const {
+  if (letter < 'a' || letter > 'z') return false;
+  return (keys_ & (1u << static_cast<unsigned>(letter - 'a'))) != 0;
 }
 
 }  // namespace inkleap

@@ -3,6 +3,7 @@
 // from InputEvents once per frame. Positions are given in screen pixels and in the virtual screen,
 // the 540 x 960 space that scripts and the UI's reference layout use (each axis scaled to fit).
 
+#include <cstdint>
 #include <span>
 
 #include "platform/core/Math.h"
@@ -38,6 +39,8 @@ class InputState {
   Vec2 PointerVirtualPosition() const { return ScreenToVirtual(position_); }
   // The back key was pressed during this frame.
   bool BackPressed() const { return back_; }
+  // The letter key `letter` ('a'..'z') went down during this frame (authoring aids read these).
+  bool KeyPressed(char letter) const;
 
   // The app has focus (it is not minimised or in the background).
   bool Focused() const { return focused_; }
@@ -66,6 +69,8 @@ class InputState {
   bool down_ = false;
   bool up_ = false;
   bool back_ = false;
+  // Letters pressed this frame, one bit per letter.
+  uint32_t keys_ = 0;
   bool focused_ = true;
   bool focusChanged_ = false;
   bool quit_ = false;

@@ -12,7 +12,7 @@ void ScriptedInput::TakeFrame(std::vector<InputEvent>& out) {
     const InputEvent event = queue_.front();
     queue_.pop_front();
     out.push_back(event);
-    if (event.IsPointer() || event.type == InputEventType::Back) return;
+    if (event.IsPointer() || event.type == InputEventType::Back || event.type == InputEventType::Key) return;
   }
 }
 

@@ -22,6 +22,8 @@ class ScriptedInput {
   void Tap(Vec2 pixels);
   // Queues one press of the back key.
   void Back() { Push(InputEvent::Back()); }
+  // A press of the letter key `letter` ('a'..'z'), one per frame like the back key.
+  void Key(char letter) { Push(InputEvent::Key(letter)); }
 
   // Moves the next frame's events to `out`: the queued window events (focus, resize ...) up to and
   // including the next pointer event or back press, at most one of those per frame.

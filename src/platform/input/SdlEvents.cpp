@@ -97,6 +97,8 @@ void PollSdlEvents(std::vector<InputEvent>& out) {
           out.push_back(InputEvent::Back());
         } else if (event.key.keysym.sym == SDLK_F11) {
           out.push_back(InputEvent::ToggleFullscreen());
+        } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
+          out.push_back(InputEvent::Key(static_cast<char>('a' + (event.key.keysym.sym - SDLK_a))));
         }
         break;
       case SDL_MOUSEBUTTONDOWN:

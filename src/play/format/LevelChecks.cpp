@@ -9,6 +9,7 @@
 #include "platform/geometry/Segment.h"
 #include "play/format/LevelFormat_internal.h"
 #include "play/format/LevelLimits.h"
+#include "play/format/MechanismFormat_internal.h"
 
 namespace inkleap {
 namespace {
@@ -244,6 +245,16 @@ void CheckZone(const JsonPath& path, const Zone& zone, const Region& region) {
   CheckSize(path.Field("size"), zone.size);
 }
 
+void CheckCrate(const JsonPath& path, const TNTDef& crate, const Field& field) {
+  CheckInside(path.Field("position"), crate.position, field.play);
+  CheckRotation(path.Field("rotation"), crate.rotation);
+  CheckSize(path.Field("size"), crate.size);
+  CheckFinite(path.Field("durable"), crate.durable);
+  if (crate.durable < 0.0f) Fail(path.Field("durable"), "must be 0 or more, found " + FormatNumber(crate.durable));
+  CheckPositive(path.Field("radius"), crate.radius);
+  CheckPositive(path.Field("maxForce"), crate.maxForce);
+}
+
 void CheckObjects(const LevelContent& content, const Field& field) {
   for (size_t i = 0; i < content.goals.size(); ++i) {
     CheckZone(CONTENT.Field("goals").Index(i), content.goals[i], field.play);
@@ -252,9 +263,14 @@ void CheckObjects(const LevelContent& content, const Field& field) {
   for (size_t i = 0; i < content.objects.size(); ++i) {
     const JsonPath path = holder.Index(i);
     if (const auto* dead = std::get_if<DeadZoneDef>(&content.objects[i])) CheckZone(path, *dead, field.scenery);
+    if (const auto* water = std::get_if<WaterDef>(&content.objects[i])) CheckZone(path, *water, field.scenery);
+    if (const auto* crate = std::get_if<TNTDef>(&content.objects[i])) CheckCrate(path, *crate, field);
     if (const auto* coin = std::get_if<CoinDef>(&content.objects[i])) {
       CheckInside(path.Field("position"), coin->position, field.play);
     }
+    CheckMechanism(
+        path, content.objects[i], content, [&](const JsonPath& at, Vec2 p) { CheckInside(at, p, field.play); },
+        [&](const JsonPath& at, Vec2 start, const MovePathDef& move) { CheckMovePath(at, start, move, field); });
   }
   if (content.collector) {
     CheckInside(CONTENT.Field("collector").Field("position"), content.collector->position, field.scenery);

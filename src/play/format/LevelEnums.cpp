@@ -30,6 +30,9 @@ static_assert(STAR_BOX_KIND_NAMES.size() == static_cast<size_t>(StarBoxKind::Sta
 constexpr std::array<std::string_view, 2> BLOCK_BODY_NAMES = {"Dynamic", "Static"};
 static_assert(BLOCK_BODY_NAMES.size() == static_cast<size_t>(BlockBody::Static) + 1);
 
+constexpr std::array<std::string_view, 4> GRAVITY_TYPE_NAMES = {"Up", "Down", "Left", "Right"};
+static_assert(GRAVITY_TYPE_NAMES.size() == static_cast<size_t>(GravityType::Right) + 1);
+
 }  // namespace
 
 template <>
@@ -56,6 +59,10 @@ template <>
 std::span<const std::string_view> EnumNames<BlockBody>() {
   return BLOCK_BODY_NAMES;
 }
+template <>
+std::span<const std::string_view> EnumNames<GravityType>() {
+  return GRAVITY_TYPE_NAMES;
+}
 
 template <>
 std::string_view EnumTypeName<BlockType>() {
@@ -80,6 +87,10 @@ std::string_view EnumTypeName<StarBoxKind>() {
 template <>
 std::string_view EnumTypeName<BlockBody>() {
   return "body type";
+}
+template <>
+std::string_view EnumTypeName<GravityType>() {
+  return "GravityType";
 }
 
 }  // namespace inkleap

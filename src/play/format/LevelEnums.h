@@ -1,11 +1,13 @@
 #pragma once
 // The named vocabularies a level file uses: colour classes, draw-area gravities, body materials,
-// path interpolation, star-box kinds and block bodies. Each enumeration runs from 0 without gaps, and its JSON form
+// path interpolation, star-box kinds, block bodies and block gravities. Each enumeration runs from 0 without gaps, and its JSON form
 // is the value's name.
 
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "platform/geometry/Spline.h"
 
 namespace inkleap {
 
@@ -59,14 +61,16 @@ enum class AreaType { None, Static, Up, Right, Down, Left };
 // How a body behaves in water: metal sinks, plastic hovers, wood rises.
 enum class BlockMaterial { Metal, Plastic, Wood };
 
-// How a moving object's path runs through its corners.
-enum class PathType { CatmullRom, Linear };
+// How a moving object's path runs through its corners: `PathType` of the path code.
 
 // Which star box a level places; the pumpkin keeps its own artwork instead of a shape mesh.
 enum class StarBoxKind { StarBox, StarBox_Pumpkin };
 
 // How a level block's body moves: under gravity and pushes, or fixed where it is placed.
 enum class BlockBody { Dynamic, Static };
+
+// The direction a level block falls in, at 9.81 units/s² whatever its mass.
+enum class GravityType { Up, Down, Left, Right };
 
 // Every name of the enumeration E, indexed by value.
 template <class E>
@@ -84,6 +88,8 @@ template <>
 std::span<const std::string_view> EnumNames<StarBoxKind>();
 template <>
 std::span<const std::string_view> EnumNames<BlockBody>();
+template <>
+std::span<const std::string_view> EnumNames<GravityType>();
 
 // The name of `value`, as level files write it.
 template <class E>
@@ -117,5 +123,7 @@ template <>
 std::string_view EnumTypeName<StarBoxKind>();
 template <>
 std::string_view EnumTypeName<BlockBody>();
+template <>
+std::string_view EnumTypeName<GravityType>();
 
 }  // namespace inkleap

@@ -10,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "play/format/LevelEnums.h"
+#include "play/format/MechanismObjects.h"
 
 namespace inkleap {
 
@@ -54,16 +55,6 @@ struct StarDef {
   Vec2 position;
 
   bool operator==(const StarDef&) const = default;
-};
-
-// A closed path a moving object travels: from its own position through `points` (world corners,
-// in order) and back, at `speed` units per second.
-struct MovePathDef {
-  std::vector<Vec2> points;
-  float speed = 3.0f;
-  PathType pathType = PathType::CatmullRom;
-
-  bool operator==(const MovePathDef&) const = default;
 };
 
 // A star floating along an optional path, collected only by a level block of its colour class.
@@ -122,8 +113,10 @@ struct BlockDef {
   BlockBody bodyType = BlockBody::Dynamic;
   float density = 1.0f;  // kg per square unit
   bool isCutable = false;
-  // Keeps its own colour instead of taking the theme's.
-  bool isEffectByCustomGravity = false;
+  // The direction it falls in; any other than Down is its own pull, not the world's gravity.
+  GravityType gravityType = GravityType::Down;
+  // How it behaves in water.
+  BlockMaterial material = BlockMaterial::Plastic;
 
   bool operator==(const BlockDef&) const = default;
 };
@@ -158,9 +151,36 @@ struct CoinDef {
   bool operator==(const CoinDef&) const = default;
 };
 
+// A body of water: a trigger box tagged "Underwater". Blocks and star boxes in it take the drag
+// and gravity scale of their material.
+struct WaterDef {
+  static constexpr std::string_view KIND = "Water";
+  Vec2 position;
+  float rotation = 0.0f;
+  Vec2 size{6.0f, 2.0f};
+
+  bool operator==(const WaterDef&) const = default;
+};
+
+// An explosive crate: an impact whose squared relative speed exceeds `durable` sets it off; its
+// blast pushes bodies within `radius` away (peak `maxForce` newtons) and sets off the crates there.
+struct TNTDef {
+  static constexpr std::string_view KIND = "TNT";
+  Vec2 position;
+  float rotation = 0.0f;
+  Vec2 size{0.6f, 0.6f};
+  BlockBody bodyType = BlockBody::Dynamic;
+  float durable = 5.0f;   // (units/s)²
+  float radius = 2.0f;    // units
+  float maxForce = 20.0f;  // newtons
+
+  bool operator==(const TNTDef&) const = default;
+};
+
 // Loose objects of the content, outside the level map's named holders. A new object kind is one
 // more alternative here (with its reader, writer and checks).
-using LevelObjectDef = std::variant<DeadZoneDef, CoinDef>;
+using LevelObjectDef = std::variant<DeadZoneDef, CoinDef, WaterDef, TNTDef, LaserDef, PipeDef, MoveablePlatformDef,
+                                    DoorButtonDef, LockDoorDef, HookDef, RopeDef, SpringControllerDef, MagnetDef>;
 
 // Where the level's catch area sits: the box under the level that blocks and strokes fall into.
 struct CollectorDef {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "play/format/LevelFormat_internal.h"
+#include "play/format/MechanismFormat_internal.h"
 
 namespace inkleap {
 namespace {
@@ -110,7 +111,7 @@ StarBoxDef ReadStarBox(const Json& value, const JsonPath& path, std::string_view
 BlockDef ReadBlock(const Json& value, const JsonPath& path, std::string_view) {
   const ObjectReader r(value, path,
                        {"kind", "type", "position", "rotation", "shape", "bodyType", "density", "isCutable",
-                        "isEffectByCustomGravity"});
+                        "gravityType", "material"});
   const BlockDef defaults;
   return {.type = r.Enum<BlockType>("type"),
           .position = r.Point("position"),
@@ -119,7 +120,8 @@ BlockDef ReadBlock(const Json& value, const JsonPath& path, std::string_view) {
           .bodyType = r.EnumOr("bodyType", defaults.bodyType),
           .density = r.FloatOr("density", defaults.density),
           .isCutable = r.BoolOr("isCutable", defaults.isCutable),
-          .isEffectByCustomGravity = r.BoolOr("isEffectByCustomGravity", defaults.isEffectByCustomGravity)};
+          .gravityType = r.EnumOr("gravityType", defaults.gravityType),
+          .material = r.EnumOr("material", defaults.material)};
 }
 
 DeliverZoneDef ReadDeliverZone(const Json& value, const JsonPath& path, std::string_view) {
@@ -148,6 +150,24 @@ LevelObjectDef ReadCoin(const Json& value, const JsonPath& path, std::string_vie
   return CoinDef{.position = r.Point("position")};
 }
 
+LevelObjectDef ReadWater(const Json& value, const JsonPath& path, std::string_view) {
+  const ObjectReader r(value, path, {"kind", "position", "rotation", "size"});
+  return WaterDef{.position = r.Point("position"), .rotation = r.FloatOr("rotation", 0.0f), .size = r.Point("size")};
+}
+
+LevelObjectDef ReadTNT(const Json& value, const JsonPath& path, std::string_view) {
+  const ObjectReader r(value, path,
+                       {"kind", "position", "rotation", "size", "bodyType", "durable", "radius", "maxForce"});
+  const TNTDef defaults;
+  return TNTDef{.position = r.Point("position"),
+                .rotation = r.FloatOr("rotation", defaults.rotation),
+                .size = r.Has("size") ? r.Point("size") : defaults.size,
+                .bodyType = r.EnumOr("bodyType", defaults.bodyType),
+                .durable = r.FloatOr("durable", defaults.durable),
+                .radius = r.FloatOr("radius", defaults.radius),
+                .maxForce = r.FloatOr("maxForce", defaults.maxForce)};
+}
+
 CollectorDef ReadCollector(const Json& value, const JsonPath& path) {
   const ObjectReader r(value, path, {"position", "size"});
   return {.position = r.Point("position"), .size = r.Point("size")};
@@ -161,7 +181,15 @@ constexpr KindReader<StarHolderEntry> STAR_KINDS[] = {{StarDef::KIND, ReadStar},
 constexpr KindReader<StarBoxDef> STAR_BOX_KINDS[] = {{"StarBox", ReadStarBox}, {"StarBox_Pumpkin", ReadStarBox}};
 constexpr KindReader<DeliverZoneDef> GOAL_KINDS[] = {{DeliverZoneDef::KIND, ReadDeliverZone}};
 constexpr KindReader<HintLineDef> HINT_KINDS[] = {{HintLineDef::KIND, ReadHint}};
-constexpr KindReader<LevelObjectDef> OBJECT_KINDS[] = {{DeadZoneDef::KIND, ReadDeadZone}, {CoinDef::KIND, ReadCoin}};
+constexpr KindReader<LevelObjectDef> OBJECT_KINDS[] = {{DeadZoneDef::KIND, ReadDeadZone}, {CoinDef::KIND, ReadCoin},
+                                                        {WaterDef::KIND, ReadWater}, {TNTDef::KIND, ReadTNT},
+                                                        {LaserDef::KIND, ReadLaser}, {PipeDef::KIND, ReadPipe},
+                                                        {MoveablePlatformDef::KIND, ReadMoveablePlatform},
+                                                        {DoorButtonDef::KIND, ReadDoorButton},
+                                                        {LockDoorDef::KIND, ReadLockDoor}, {HookDef::KIND, ReadHook},
+                                                        {RopeDef::KIND, ReadRope},
+                                                        {SpringControllerDef::KIND, ReadSpringController},
+                                                        {MagnetDef::KIND, ReadMagnet}};
 
 LevelContent ReadContent(const Json& value, const JsonPath& path) {
   const ObjectReader r(value, path,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "play/format/LevelFormat_internal.h"
+#include "play/format/MechanismFormat_internal.h"
 
 namespace inkleap {
 namespace {
@@ -126,7 +127,8 @@ Json Write(const BlockDef& block) {
   j["bodyType"] = Name(block.bodyType);
   j["density"] = Number(block.density);
   j["isCutable"] = block.isCutable;
-  j["isEffectByCustomGravity"] = block.isEffectByCustomGravity;
+  j["gravityType"] = Name(block.gravityType);
+  j["material"] = Name(block.material);
   return j;
 }
 
@@ -154,6 +156,28 @@ Json Write(const CoinDef& coin) {
   Json j;
   j["kind"] = CoinDef::KIND;
   j["position"] = Point(coin.position);
+  return j;
+}
+
+Json Write(const WaterDef& water) {
+  Json j;
+  j["kind"] = WaterDef::KIND;
+  j["position"] = Point(water.position);
+  j["rotation"] = Number(water.rotation);
+  j["size"] = Point(water.size);
+  return j;
+}
+
+Json Write(const TNTDef& crate) {
+  Json j;
+  j["kind"] = TNTDef::KIND;
+  j["position"] = Point(crate.position);
+  j["rotation"] = Number(crate.rotation);
+  j["size"] = Point(crate.size);
+  j["bodyType"] = Name(crate.bodyType);
+  j["durable"] = Number(crate.durable);
+  j["radius"] = Number(crate.radius);
+  j["maxForce"] = Number(crate.maxForce);
   return j;
 }
 

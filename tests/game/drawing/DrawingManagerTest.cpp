@@ -142,7 +142,7 @@ TEST(DrawingManager, ABlockedPathAddsNoPointAndShowsThePreviewUntilItClears) {
   ASSERT_EQ(segment.size(), 2u);
   ExpectNear(segment[0], {-1.0f, 0.0f});
   ExpectNear(segment[1], {0.6f, 0.0f});
-  EXPECT_LT(DrawingStage::Line(*preview).startColor.a, 1.0f) << "the preview is see-through";
+  EXPECT_EQ(DrawingStage::Line(*preview).startColor.a, 1.0f) << "the preview is the stroke's colour, fully opaque";
 
   // Over the box the line clears: one point joins in a straight segment, charged from the reference.
   rig.Move({0.6f, 1.2f});

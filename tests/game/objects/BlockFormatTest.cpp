@@ -35,11 +35,20 @@ TEST(BlockFormat, FullFixtureBlocksRoundTrip) {
   EXPECT_EQ(blocks[1].rotation, -20.0f);
   EXPECT_EQ(std::get<PolygonShape>(blocks[1].shape).points.size(), 3u);
   EXPECT_TRUE(blocks[1].isCutable);
-  EXPECT_TRUE(blocks[1].isEffectByCustomGravity);
+  EXPECT_EQ(blocks[1].gravityType, GravityType::Up);
+  EXPECT_EQ(blocks[1].material, BlockMaterial::Wood);
+  const std::vector<LevelObjectDef>& objects = level->content.objects;
+  ASSERT_GE(objects.size(), 4u);
+  EXPECT_EQ(std::get<WaterDef>(objects[2]), (WaterDef{.position = {0, -3.6f}, .size = {4.6f, 0.8f}}));
+  EXPECT_EQ(std::get<TNTDef>(objects[3]), (TNTDef{.position = {2.2f, -2.3f},
+                                                  .size = {0.5f, 0.5f},
+                                                  .bodyType = BlockBody::Static,
+                                                  .radius = 1.2f}));
 
   const Result<LevelFile> reread = ParseLevelFile(SerializeLevelFile(level.Value()), "again.json");
   ASSERT_TRUE(reread.Ok()) << reread.ErrorMessage();
   EXPECT_EQ(reread->content.blocks, blocks);
+  EXPECT_EQ(reread->content.objects, objects);
 }
 
 TEST(BlockFormat, OptionalFieldsTakeTheirDefaults) {
@@ -53,7 +62,13 @@ TEST(BlockFormat, OptionalFieldsTakeTheirDefaults) {
   EXPECT_EQ(block.bodyType, BlockBody::Dynamic);
   EXPECT_EQ(block.density, 1.0f);
   EXPECT_FALSE(block.isCutable);
-  EXPECT_FALSE(block.isEffectByCustomGravity);
+  EXPECT_EQ(block.gravityType, GravityType::Down);
+  EXPECT_EQ(block.material, BlockMaterial::Plastic);
+
+  document["content"]["objects"][3] = {{"kind", "TNT"}, {"position", {1, -2}}};
+  const Result<LevelFile> crate = Parse(document);
+  ASSERT_TRUE(crate.Ok()) << crate.ErrorMessage();
+  EXPECT_EQ(std::get<TNTDef>(crate->content.objects[3]), (TNTDef{.position = {1, -2}}));
 }
 
 // What a block makes collectable: a dynamic block collects a star of its class, a static one does
@@ -95,6 +110,19 @@ TEST(BlockFormat, EachBrokenBlockFieldIsNamed) {
        "no block of colour class None, so nothing can collect this ghost"},
       {"drop goal without a block to drop", "/goal", Json{{"mode", 2}, {"totalMass", 50}, {"type", "Green"}},
        "goal.type", "no dynamic block of colour class Green"},
+      {"unknown gravity", "/content/blocks/0/gravityType", "Sideways", "content.blocks[0].gravityType",
+       "unknown GravityType \"Sideways\""},
+      {"unknown material", "/content/blocks/0/material", "Glass", "content.blocks[0].material",
+       "unknown BlockMaterial \"Glass\""},
+      {"flat water", "/content/objects/2/size", Json::array({4, 0}), "content.objects[2].size",
+       "must be greater than 0"},
+      {"crate without reach", "/content/objects/3/radius", 0, "content.objects[3].radius", "must be greater than 0"},
+      {"crate without force", "/content/objects/3/maxForce", -1, "content.objects[3].maxForce",
+       "must be greater than 0"},
+      {"crate of negative strength", "/content/objects/3/durable", -0.5, "content.objects[3].durable",
+       "must be 0 or more"},
+      {"crate outside the field", "/content/objects/3/position", Json::array({3.4, 0}), "content.objects[3].position",
+       "lies outside the field"},
       {"drop goal with only a static block", "/goal", Json{{"mode", 2}, {"totalMass", 50}, {"type", "None"}},
        "goal.type", "no dynamic block of colour class None"},
   };

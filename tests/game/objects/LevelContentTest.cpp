@@ -14,6 +14,7 @@
 #include "objects/LevelContent.h"
 #include "objects/Star.h"
 #include "objects/StarBox_Pumpkin.h"
+#include "objects/TNT.h"
 #include "play/format/LevelFileIO.h"
 
 namespace inkleap {
@@ -49,7 +50,10 @@ TEST(LevelContent, BuildsEveryHolderOfTheFileByName) {
   // The holders first, at the child indices the level map falls back to; then the loose objects.
   EXPECT_EQ(ChildNames(content), (std::vector<std::string>{"Slice-able Objects", "Static", "StarHolder", "Hint",
                                                            "Goal", "StarBox", "DrawArea", "DrawArea", "DrawArea",
-                                                           "DeadZone", "Coin"}));
+                                                           "DeadZone", "Coin", "Water", "TNT", "Laser", "Pipe",
+                                                           "MoveablePlatform", "MoveablePlatform WayPoints",
+                                                           "DoorButton", "LockDoor", "Hook", "Rope",
+                                                           "SpringController", "Magnet"}));
 
   const std::vector<Block*> blocks = Each<Block>(*content.Child(0));
   ASSERT_EQ(blocks.size(), 2u);
@@ -58,7 +62,10 @@ TEST(LevelContent, BuildsEveryHolderOfTheFileByName) {
   EXPECT_NEAR(blocks[0]->rigidbody->Mass(), 0.6f * 0.4f * 2.0f, 1e-4f);  // area x density
   EXPECT_EQ(blocks[1]->rigidbody->Type(), BodyType::Static);
   EXPECT_TRUE(blocks[1]->isCutable);
+  EXPECT_EQ(blocks[1]->gravityType, Block::GravityType::Up);
+  EXPECT_EQ(blocks[1]->material, BlockMaterial::Wood);
   EXPECT_TRUE(blocks[1]->isEffectByCustomGravity);
+  EXPECT_FALSE(blocks[0]->isEffectByCustomGravity);
   EXPECT_FLOAT_EQ(blocks[1]->GetTransform().LocalRotation(), -20.0f);
   for (const Block* block : blocks) {
     EXPECT_TRUE(block->GetGameObject().CompareTag("Block"));
@@ -105,6 +112,12 @@ TEST(LevelContent, BuildsEveryHolderOfTheFileByName) {
   EXPECT_EQ(content.Child(7)->GetComponent<DrawArea>()->colorArea, BlockType::Green);
   EXPECT_EQ(content.Child(9)->GetComponent<DeadZone>()->type, BlockType::Green);
   EXPECT_NE(content.Child(10)->GetComponent<Coin>(), nullptr);
+  EXPECT_TRUE(content.Child(11)->CompareTag("Underwater"));
+  EXPECT_TRUE(content.Child(11)->GetComponent<Collider2D>()->IsTrigger());
+  const TNT* crate = content.Child(12)->GetComponent<TNT>();
+  ASSERT_NE(crate, nullptr);
+  EXPECT_TRUE(crate->GetGameObject().CompareTag("TNT"));
+  EXPECT_FLOAT_EQ(crate->radius, 1.2f);
 }
 
 TEST(LevelContent, EachAttemptGetsAFreshCopy) {

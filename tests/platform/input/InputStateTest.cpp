@@ -79,14 +79,17 @@ TEST(InputState, OneFrameFlagsLastOneFrame) {
   InputState input;
   input.BeginFrame();
   input.Apply(std::vector<InputEvent>{InputEvent::Back(), InputEvent::ToggleFullscreen(), InputEvent::FocusLost(),
-                                      InputEvent::Quit()});
+                                      InputEvent::Quit(), InputEvent::Key('v')});
   EXPECT_TRUE(input.BackPressed());
+  EXPECT_TRUE(input.KeyPressed('v'));
+  EXPECT_FALSE(input.KeyPressed('c'));
   EXPECT_TRUE(input.FullscreenToggled());
   EXPECT_TRUE(input.FocusChanged());
   EXPECT_FALSE(input.Focused());
   EXPECT_TRUE(input.QuitRequested());
   input.BeginFrame();
   EXPECT_FALSE(input.BackPressed());
+  EXPECT_FALSE(input.KeyPressed('v'));
   EXPECT_FALSE(input.FullscreenToggled());
   EXPECT_FALSE(input.FocusChanged());
   EXPECT_FALSE(input.Focused());

@@ -87,13 +87,15 @@ TEST_F(SdlEvents, KeysAndWindowEvents) {
   Push(Key(SDLK_AC_BACK));
   Push(Key(SDLK_F11));
   Push(Key(SDLK_a));
+  Push(Key(SDLK_1));  // not a letter: nothing
   Push(Window(SDL_WINDOWEVENT_MINIMIZED));
   Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
   EXPECT_EQ(Poll(), (std::vector<InputEvent>{InputEvent::Back(), InputEvent::Back(), InputEvent::ToggleFullscreen(),
-                                             InputEvent::FocusLost(), InputEvent::FocusGained(), InputEvent::Quit()}));
+                                             InputEvent::Key('a'), InputEvent::FocusLost(), InputEvent::FocusGained(),
+                                             InputEvent::Quit()}));
 }
 
 // A press cut short by focus loss must not leave the mouse owning the pointer.

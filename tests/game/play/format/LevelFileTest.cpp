@@ -60,7 +60,7 @@ TEST(LevelFile, FullFixtureReadsEveryObjectKind) {
   EXPECT_TRUE(c.hints[0].isTutorial);
   EXPECT_EQ(c.hints[1].number, 2);
   EXPECT_EQ(c.hints[1].points.back(), (Vec2{2.0f, 0.5f}));
-  ASSERT_EQ(c.objects.size(), 2u);
+  ASSERT_EQ(c.objects.size(), 13u);  // every loose kind once
   EXPECT_EQ(std::get<DeadZoneDef>(c.objects[0]).type, BlockType::Green);
   EXPECT_EQ(std::get<CoinDef>(c.objects[1]).position, (Vec2{0.5f, 1.2f}));
   ASSERT_TRUE(c.collector.has_value());

@@ -1,0 +1,215 @@
+#include "results/RewardEffect.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "hints/HintManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/PrefInfo.h"
+#include "results/SparkBurst.h"
+#include "shop/CoinManager.h"
+#include "sound/SoundManager.h"
+
+namespace inkleap {
+
+namespace {
+
+// The icon template is the presenter's third child.
+constexpr size_t TEMPLATE_CHILD = 2;
+constexpr float TWO_PI = 6.2831853f;
+
+// A uniform point of the unit disc.
+Vec2 InsideUnitCircle(Random& random) {
+  const float angle = random.Range(0.0f, TWO_PI);
+  const float radius = std::sqrt(random.Value());
+  return {std::cos(angle) * radius, std::sin(angle) * radius};
+}
+
+void SetScale(Transform& transform, float scale) { transform.SetLocalScale({scale, scale}); }
+
+}  // namespace
+
+void RewardEffect::Awake() {
+  if (!Instance) Instance = this;
+}
+
+void RewardEffect::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void RewardEffect::Start() { BuildPool(); }
+
+void RewardEffect::BuildPool() {
+  if (!listImg.empty() || !holder) return;
+  for (const auto& child : holder->Children()) {
+    if (Image* image = child->GetComponent<Image>()) {
+      listImg.emplace_back(image);
+      listTransform.emplace_back(child->GetComponent<RectTransform>());
+    }
+  }
+}
+
+Vec2 RewardEffect::CalculatePoint(float t, Vec2 a, Vec2 b, Vec2 o) {
+  const float u = 1.0f - t;
+  return a * (u * u) + b * (2.0f * u * t) + o * (t * t);
+}
+
+Image& RewardEffect::Get(int i) {
+  assert(i >= 0 && "a pooled icon has a non-negative index");
+  assert(template_ && holder && "the icon template and the holder exist before a flight");
+  BuildPool();
+  while (static_cast<int>(listImg.size()) <= i) {
+    const Image& model = *template_->GetComponent<Image>();
+    const RectTransform& modelRect = *template_->GetComponent<RectTransform>();
+    GameObject& icon = GetScene().CreateObject("Icon " + std::to_string(listImg.size()), holder.Get());
+    RectTransform& rect = icon.AddComponent<RectTransform>();
+    rect.SetAnchors(modelRect.AnchorMin(), modelRect.AnchorMax());
+    rect.SetSizeDelta(modelRect.SizeDelta());
+    Image& image = icon.AddComponent<Image>();
+    image.SetSprite(model.GetSprite());
+    image.SetColor(model.GetColor());
+    image.SetRaycastTarget(false);
+    icon.SetActive(false);
+    listImg.emplace_back(&image);
+    listTransform.emplace_back(&rect);
+  }
+  return *listImg[static_cast<size_t>(i)];
+}
+
+Vec2 RewardEffect::TargetPosition() const {
+  const RectTransform* target = targetTransform.Get();
+  const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
+  if (!target || !self) return {};
+  return self->LocalToCanvas().Inverse().TransformPoint(target->CanvasPosition());
+}
+
+void RewardEffect::MoveTo(const Handle<GameObject>& canvas) {
+  GameObject* parent = canvas.Get();
+  if (!parent) return;
+  GameObject& self = GetGameObject();
+  if (self.Parent() != parent) self.SetParent(parent, false);
+  // Over every panel of that canvas: the coins fly in front of whatever they came from.
+  self.SetSiblingIndex(parent->ChildCount() - 1);
+}
+
+void RewardEffect::SetUp(int amount, PrizeType /*type*/, Vec2 from, bool isFromMenu, bool quick) {
+  if (isActive || amount <= 0) return;
+  isActive = true;
+  if (GameObject* model = GetGameObject().Child(TEMPLATE_CHILD)) template_ = model;
+  MoveTo(isFromMenu && canvasMenuTransform ? canvasMenuTransform : canvasGameTransform);
+  if (!StartRoutine(DoGenerate(amount, from, quick))) isActive = false;
+}
+
+Routine RewardEffect::DoGenerate(int amount, Vec2 from, bool quick) {
+  const Vec2 target = TargetPosition();
+  const float interval = (quick ? QUICK_EMIT_SECONDS : EMIT_SECONDS) / static_cast<float>(amount);
+  if (RectTransform* spark = sparkPsTransform.Get()) spark->SetAnchoredPosition(from);
+  if (RectTransform* spark = sparkPs2Transform.Get()) spark->SetAnchoredPosition(target);
+  for (int i = 0; i < amount; ++i) {
+    Get(i);
+    StartRoutine(DoPopUp(i, from, target));
+    co_await Seconds(interval);
+  }
+  isActive = false;
+}
+
+Routine RewardEffect::DoPopUp(int index, Vec2 from, Vec2 target) {
+  const Handle<Image> icon = listImg[static_cast<size_t>(index)];
+  if (!icon) co_return;
+  GameObject& object = icon->GetGameObject();
+  Transform& transform = object.GetTransform();
+  const Vec2 origin = from + InsideUnitCircle(GetRandom()) * SCATTER_UNITS;
+  object.SetActive(true);
+  transform.SetLocalPosition(origin);
+  if (RectTransform* spark = sparkPsTransform.Get()) spark->SetAnchoredPosition(origin);
+  if (SparkBurst* spark = sparkPs.Get()) spark->Play();
+  SetScale(transform, 0);
+
+  while (transform.LocalScale().x < 1.0f) {
+    SetScale(transform, MoveTowards(transform.LocalScale().x, 1.0f, GROW_STEP));
+    co_await NextFrame();
+  }
+  SetScale(transform, 1);
+  Random& random = GetRandom();
+  const Vec2 control{random.Range(std::min(origin.x, target.x), std::max(origin.x, target.x)),
+                     random.Range(std::min(origin.y, target.y), std::max(origin.y, target.y))};
+  co_await Seconds(HOLD_SECONDS);
+
+  float speed = START_SPEED;
+  for (float t = 0.0f; t < 1.0f;) {
+    transform.SetLocalPosition(CalculatePoint(t, origin, control, target));
+    const float dt = GetTime().DeltaTime();
+    t += dt * speed;
+    speed += dt;
+    co_await NextFrame();
+  }
+  transform.SetLocalPosition(target);
+  while (transform.LocalScale().x > 0.0f) {
+    SetScale(transform, MoveTowards(transform.LocalScale().x, 0.0f, SHRINK_STEP));
+    co_await NextFrame();
+  }
+
+  if (CoinManager::Instance) {
+    CoinManager::Instance->SetCoin(1);
+  } else {
+    PrefInfo::SetCoin(PrefInfo::GetCoin() + 1);
+  }
+  if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SFX::coinreward, LAND_VOLUME);
+  if (SparkBurst* spark = sparkPs2.Get()) spark->Play();
+  object.SetActive(false);
+}
+
+void RewardEffect::SetUp(int amount, PrizeType type, Vec2 from) {
+  if (isActive) return;
+  if (GameObject* popUp = rewardObj.Get()) {
+    popUp->GetTransform().SetLocalPosition(from);
+    popUp->SetActive(true);
+  }
+  if (Text* text = rewardAmountText.Get()) text->SetText(std::to_string(amount));
+  if (Image* image = rewardImg.Get()) {
+    image->SetSprite(Sprite::MakeIcon(iconSprites[static_cast<size_t>(type)]));
+  }
+  if (RectTransform* spark = sparkPsTransform.Get()) spark->SetAnchoredPosition(from);
+  if (SparkBurst* spark = sparkPs.Get()) spark->Play();
+
+  switch (type) {
+    case PrizeType::Hint:
+      if (CoinManager::Instance) {
+        CoinManager::Instance->SetHint(amount);
+      } else {
+        PrefInfo::SetTotalHint(PrefInfo::GetTotalHint() + amount);
+      }
+      break;
+    case PrizeType::Skip:
+      if (HintManager::Instance) {
+        HintManager::Instance->GetMoreSkip(1);
+      } else {
+        PrefInfo::SetTotalSkip(PrefInfo::GetTotalSkip() + 1);
+      }
+      break;
+    case PrizeType::Coin:
+      if (CoinManager::Instance) {
+        CoinManager::Instance->SetCoin(amount);
+      } else {
+        PrefInfo::SetCoin(PrefInfo::GetCoin() + amount);
+      }
+      break;
+    case PrizeType::Spin: break;
+  }
+  CancelInvoke("DeActiveReward");
+  Invoke("DeActiveReward", POP_UP_SECONDS, [this] { DeActiveReward(); });
+  isActive = false;
+}
+
+void RewardEffect::DeActiveReward() {
+  if (GameObject* popUp = rewardObj.Get()) popUp->SetActive(false);
+}
+
+}  // namespace inkleap

@@ -1,0 +1,115 @@
+#!/bin/sh
+# The real windowed game under a virtual X server, played with a real mouse: it opens normal
+# level 1, the tutorial message is closed with a click on its OK button, the mouse drags a line
+# across the draw area above the star, and the win must land in the progress store.
+#
+#   drag-level1.sh INKLEAP WORKDIR
+#
+# Leaves WORKDIR/drag-level1.png (the screen after the win) and WORKDIR/game.log. Exits 77 (a
+# skip for CTest) when Xvfb, xdotool, sqlite3 or ImageMagick's import is missing.
+set -eu
+
+inkleap=$1
+work=$2
+
+for tool in Xvfb xdotool sqlite3 import; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+rm -rf "$work"
+mkdir -p "$work/data"
+
+xvfb_pid=
+game_pid=
+# Ends a process this script started: asked first, forced after 10 s.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  waited=0
+  while kill -0 "$1" 2>/dev/null && [ $waited -lt 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  return 0
+}
+finish() {
+  set +e
+  [ -z "$game_pid" ] || stop "$game_pid"
+  [ -z "$xvfb_pid" ] || stop "$xvfb_pid"
+}
+trap finish EXIT
+
+# A screen the size of the game's window, so the window covers it from (0, 0). Xvfb picks a free
+# display number and writes it to the file once it takes connections.
+Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+tries=0
+while [ ! -s "$work/display" ]; do
+  tries=$((tries + 1))
+  if [ $tries -gt 100 ]; then
+    echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
+  fi
+  sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$inkleap" --level normal/1 --data-dir "$work/data" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=
+tries=0
+while [ -z "$window" ]; do
+  tries=$((tries + 1))
+  if [ $tries -gt 100 ] || ! kill -0 "$game_pid" 2>/dev/null; then
+    echo "FAIL: no game window"; cat "$work/game.log"; exit 1
+  fi
+  window=$(xdotool search --name '^Inkleap$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] || sleep 0.1
+done
+
+# The level slides in and its tutorial message opens.
+sleep 3
+
+# The window is 540 x 960 pixels, as the virtual screen is; the camera shows 10 world units of
+# height, 96 pixels a unit, with the world origin at the window's centre (270, 480).
+# The message's OK button sits at (270, 660).
+xdotool mousemove --window "$window" 270 660 click 1
+sleep 1
+
+# Level 1's draw area spans x -2..2, y 1.4..3.6 above the star at (0, -1.2): drag along y = 2.4
+# from x = -0.8 to 0.8, pixels (193, 250) to (347, 250), in small steps a few frames apart.
+xdotool mousemove --window "$window" 193 250 mousedown 1
+x=193
+while [ $x -lt 347 ]; do
+  x=$((x + 7))
+  xdotool mousemove --window "$window" $x 250
+  sleep 0.03
+done
+xdotool mouseup 1
+
+# The stroke falls onto the star and the win is stored; the result panel opens about 0.7 s later
+# and pops its medals one after another.
+finished=
+tries=0
+while [ "$finished" != "1" ] && [ $tries -lt 150 ]; do
+  sleep 0.1
+  tries=$((tries + 1))
+  finished=$(sqlite3 "$work/data/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'Finish_Level1'" 2>/dev/null || true)
+done
+sleep 4
+import -window root "$work/drag-level1.png"
+if [ ! -s "$work/drag-level1.png" ]; then
+  echo "FAIL: no screenshot of the X screen"; exit 1
+fi
+medals=$(sqlite3 "$work/data/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'TotalStar_Level1'")
+if [ "$finished" != "1" ]; then
+  echo "FAIL: level 1 was not won (Finish_Level1 = '$finished'); see $work/drag-level1.png"
+  cat "$work/game.log"
+  exit 1
+fi
+echo "won normal/1 with $medals medals; screen in $work/drag-level1.png"
