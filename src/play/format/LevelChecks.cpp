@@ -350,16 +350,20 @@ void CheckGoal(const LevelFile& level) {
                                         ": in mode 4 the medals are the stars collected");
     }
   }
-  // In modes 3 and 4 a star box must be able to pop: it rests in a delivery zone of its colour.
+  // In modes 3 and 4 a star box must be able to pop: it rests in a delivery zone of its colour,
+  // or a laser beam holds it (any box, whatever its colour).
   const int mode = GoalModeNumber(level.goal);
   if (mode != 3 && mode != 4) return;
+  const bool laser = std::any_of(content.objects.begin(), content.objects.end(),
+                                 [](const LevelObjectDef& o) { return std::holds_alternative<LaserDef>(o); });
+  if (laser) return;
   for (size_t i = 0; i < content.starBoxes.size(); ++i) {
     const BlockType type = content.starBoxes[i].type;
     const bool zone = std::any_of(content.goals.begin(), content.goals.end(),
                                   [&](const DeliverZoneDef& z) { return z.type == type; });
     if (!zone) {
       Fail(CONTENT.Field("starBoxes").Index(i).Field("type"),
-           "no delivery zone of colour class " + std::string(EnumName(type)) + ", so this star box can never pop");
+           "no delivery zone of colour class " + std::string(EnumName(type)) + " and no laser, so this star box can never pop");
     }
   }
 }
