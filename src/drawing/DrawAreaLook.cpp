@@ -8,6 +8,7 @@
 #include "effects/ScrollSprite.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/geometry/Shapes.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -22,10 +23,6 @@ constexpr int FILL_ORDER = 0;
 constexpr int MARK_ORDER = 1;
 constexpr int ARROW_ORDER = 2;
 constexpr int BORDER_ORDER = 3;
-// An arrow's proportions, as fractions of its length.
-constexpr float SHAFT_HALF_WIDTH = 0.1f;
-constexpr float HEAD_HALF_WIDTH = 0.32f;
-constexpr float HEAD_LENGTH = 0.42f;
 // Arrows shrink with a small area, down to this fraction of their length.
 constexpr float SMALLEST_ARROW = 0.4f;
 
@@ -46,16 +43,6 @@ std::optional<float> PullDegrees(AreaType type) {
     case AreaType::Up: break;
   }
   return 90.0f;
-}
-
-// An arrow along +x, `length` long, centred on the origin.
-std::vector<Vec2> ArrowOutline(float length) {
-  const float tail = -0.5f * length;
-  const float tip = 0.5f * length;
-  const float neck = tip - HEAD_LENGTH * length;
-  const float shaft = SHAFT_HALF_WIDTH * length;
-  const float head = HEAD_HALF_WIDTH * length;
-  return {{tail, -shaft}, {neck, -shaft}, {neck, -head}, {tip, 0.0f}, {neck, head}, {neck, shaft}, {tail, shaft}};
 }
 
 void AddGlyphCell(DrawArea& area, std::vector<SpriteRenderer*>& glyphs, Vec2 at) {

@@ -1,7 +1,10 @@
 #include "objects/Block.h"
 
+#include <algorithm>
+
 #include "objects/BlockLook_internal.h"
 #include "objects/BlockMaterial.h"
+#include "objects/GravitySign.h"
 #include "objects/ObjectLook_internal.h"
 #include "objects/ObjectServices_internal.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +15,11 @@
 #include "play/GameLayers.h"
 
 namespace inkleap {
+
+namespace {
+// The gravity sign's length, as a fraction of the block's shorter side.
+constexpr float GRAVITY_SIGN_FRACTION = 0.8f;
+}  // namespace
 
 Vec2 Block::GravityOf(GravityType gravity) {
   switch (gravity) {
@@ -45,6 +53,11 @@ Block& Block::Create(GameObject& parent, const BlockDef& def) {
   block.mesh = &AddRimmedMesh(object, outline, NO_THEME_COLOR, BLOCK_ORDER);
   AddMaterialMarks(object, outline, def.material, BLOCK_ORDER);
   const Rect bounds = BoundingBox(outline);
+  // A block that falls its own way shows its pull under the glyph.
+  if (def.gravityType != GravityType::Down) {
+    const float length = GRAVITY_SIGN_FRACTION * std::min(bounds.width, bounds.height);
+    GravitySign::AddTo(object, GravityOf(def.gravityType), Centroid(outline), length, BLOCK_ORDER);
+  }
   AddClassGlyph(object, def.type, ClassColorOf(def.type, NO_THEME_COLOR), GlyphSizeFor(bounds), Centroid(outline),
                 BLOCK_ORDER + 1);
   object.SetActive(true);

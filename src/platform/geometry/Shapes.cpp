@@ -45,4 +45,16 @@ std::vector<Vec2> RoundedRectangle(Rect rect, float radius, int cornerSegments) 
   return RemoveDuplicatePoints(out, 1e-6f * std::max(rect.width, rect.height), true);
 }
 
+std::vector<Vec2> ArrowOutline(float length) {
+  constexpr float SHAFT_HALF_WIDTH = 0.1f;
+  constexpr float HEAD_HALF_WIDTH = 0.32f;
+  constexpr float HEAD_LENGTH = 0.42f;
+  const float tail = -0.5f * length;
+  const float tip = 0.5f * length;
+  const float neck = tip - HEAD_LENGTH * length;
+  const float shaft = SHAFT_HALF_WIDTH * length;
+  const float head = HEAD_HALF_WIDTH * length;
+  return {{tail, -shaft}, {neck, -shaft}, {neck, -head}, {tip, 0.0f}, {neck, head}, {neck, shaft}, {tail, shaft}};
+}
+
 }  // namespace inkleap

@@ -18,4 +18,8 @@ std::vector<Vec2> ArcPoints(Vec2 center, float radius, float startDegrees, float
 // four corners), `cornerSegments` segments per corner, counter-clockwise (y up) from the bottom right.
 std::vector<Vec2> RoundedRectangle(Rect rect, float radius, int cornerSegments);
 
+// A solid arrow along +x, `length` long and centred on the origin, counter-clockwise: a shaft of
+// 0.2 × length and a head 0.64 × length wide and 0.42 × length long.
+std::vector<Vec2> ArrowOutline(float length);
+
 }  // namespace inkleap
