@@ -64,8 +64,10 @@ TEST(SystemClock, ReadsTheSystemTime) {
   const int64_t after = static_cast<int64_t>(std::time(nullptr));
   EXPECT_EQ(utc.kind, DateTimeKind::Utc);
   EXPECT_EQ(local.kind, DateTimeKind::Local);
-  EXPECT_GE(utc.ToUnixSeconds(), before);
-  EXPECT_LE(utc.ToUnixSeconds(), after);
+  // std::time reads the coarse real-time clock, which may lag the fine one by a tick across a
+  // second boundary: allow one second either way.
+  EXPECT_GE(utc.ToUnixSeconds(), before - 1);
+  EXPECT_LE(utc.ToUnixSeconds(), after + 1);
   DateTime utcPlusThreeHours = utc.AddSeconds(3 * 3600.0);
   utcPlusThreeHours.kind = DateTimeKind::Local;
   EXPECT_NEAR(DateTime::SecondsBetween(utcPlusThreeHours, local), 0.0, 2.0);
