@@ -38,7 +38,7 @@ void BlockDrawing::Destroy(Vec2 pos) {
 
 void BlockDrawing::DelayDestroy() {
   if (EffectManager* effects = EffectManager::Instance) {
-    if (Effect* explode = effects->GetEffect(EffectType::Explode)) explode->Active(posEffect, EffectColor());
+    if (EffectAbstract* explode = effects->GetEffect(EffectType::Explode)) explode->Active(posEffect, EffectColor());
   }
   if (SoundManager* sound = SoundManager::Instance) sound->PlaySFX(SFX::destroy, DESTROY_VOLUME);
   GetGameObject().SetActive(false);

@@ -22,9 +22,8 @@ enum class EffectType { Explode = 0, ExplodeFirework = 1, StarPopUp = 2, Smoke =
 // Number of EffectType values.
 inline constexpr int EFFECT_TYPE_COUNT = 5;
 
-// One pooled effect instance: busy while it plays, idle again by itself when it is done. (The
-// level objects, strokes and lasers still hold effects by this name; new code uses EffectAbstract.)
-class Effect : public Component {
+// The base of every pooled effect class: busy while it plays, idle again by itself when it is done.
+class EffectAbstract : public Component {
  public:
   // True while the instance is busy.
   virtual bool IsActive() = 0;
@@ -35,9 +34,6 @@ class Effect : public Component {
   // Hides the effect's object.
   void Deactive();
 };
-
-// The base of every pooled effect class.
-class EffectAbstract : public Effect {};
 
 // Hands out idle effects from fixed pools of POOL_SIZE per kind and plays the win fireworks.
 class EffectManager : public Component {

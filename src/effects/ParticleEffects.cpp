@@ -6,7 +6,7 @@
 
 namespace inkleap {
 
-void Effect::Deactive() { GetGameObject().SetActive(false); }
+void EffectAbstract::Deactive() { GetGameObject().SetActive(false); }
 
 void ParticleEffect::Awake() { CacheSystem(); }
 

@@ -45,7 +45,7 @@ void PlaySfx(SFX name, float volume) {
 
 void PlayEffect(EffectType type, Vec2 position, std::optional<Color> color) {
   if (!EffectManager::Instance) return;
-  Effect* effect = EffectManager::Instance->GetEffect(type);
+  EffectAbstract* effect = EffectManager::Instance->GetEffect(type);
   if (!effect) return;
   if (color) {
     effect->Active(position, *color);

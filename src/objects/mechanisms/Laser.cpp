@@ -97,18 +97,18 @@ void Laser::Start() {
   if (glow_) glow_->material = mainColor;
   if (EffectManager::Instance) {
     sparkle_ = EffectManager::Instance->GetEffect(EffectType::Smoke);
-    if (Effect* sparkle = sparkle_.Get()) sparkle->Active(SPARKLE_PARK);
+    if (EffectAbstract* sparkle = sparkle_.Get()) sparkle->Active(SPARKLE_PARK);
   }
   started_ = true;
 }
 
 void Laser::OnEnable() {
   if (!started_) return;
-  if (Effect* sparkle = sparkle_.Get()) sparkle->Active(SPARKLE_PARK);
+  if (EffectAbstract* sparkle = sparkle_.Get()) sparkle->Active(SPARKLE_PARK);
 }
 
 void Laser::OnDisable() {
-  Effect* sparkle = sparkle_.Get();
+  EffectAbstract* sparkle = sparkle_.Get();
   if (sparkle) {
     sparkle->Deactive();
   } else if (started_ && EffectManager::Instance) {
@@ -118,7 +118,7 @@ void Laser::OnDisable() {
 }
 
 Transform* Laser::SparkleTransform() const {
-  Effect* sparkle = sparkle_.Get();
+  EffectAbstract* sparkle = sparkle_.Get();
   return sparkle ? &sparkle->GetTransform() : nullptr;
 }
 
@@ -155,7 +155,7 @@ void Laser::Trace() {
 void Laser::Update() {
   if (!_transform) return;
   Trace();
-  if (Effect* sparkle = sparkle_.Get()) {
+  if (EffectAbstract* sparkle = sparkle_.Get()) {
     // The pool lets an effect go idle when it has played; the beam keeps its sparkle alive.
     if (!sparkle->IsActive()) sparkle->Active(points.back());
     sparkle->GetTransform().SetPosition(points.back());

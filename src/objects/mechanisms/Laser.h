@@ -12,7 +12,7 @@
 
 namespace inkleap {
 
-class Effect;
+class EffectAbstract;
 class GameObject;
 class LineRenderer;
 class Transform;
@@ -65,7 +65,7 @@ class Laser : public Component {
   // Traces this frame's beam into `points`.
   void Trace();
 
-  Handle<Effect> sparkle_;
+  Handle<EffectAbstract> sparkle_;
   // The soft, wide line under the core that makes the beam glow.
   LineRenderer* glow_ = nullptr;
   bool started_ = false;

@@ -13,25 +13,10 @@
 #include "play/GameLayers.h"
 #include "scene/Controller.h"
 #include "scene/ThemeColors.h"
-#include "support/TestSupport.h"
+#include "support/HeadlessEngine.h"
 
 namespace inkleap {
 namespace {
-
-// An app root that only lends the theme's colours: it never wakes, so it starts nothing.
-class ThemeOnlyRoot {
- public:
-  explicit ThemeOnlyRoot(Scene& scene) {
-    GameObject& object = scene.CreateObject("Controller");
-    object.SetActive(false);
-    Controller& root = object.AddComponent<Controller>();
-    const Result<ThemeColors> theme = LoadThemeColors(DefaultThemeDirectory());
-    EXPECT_TRUE(theme.Ok());
-    if (theme.Ok()) root.themeMaterials = theme.Value().materials;
-    Controller::Instance = &root;
-  }
-  ~ThemeOnlyRoot() { Controller::Instance = nullptr; }
-};
 
 GroundDef Bar(Vec2 at, Vec2 size, float rotation = 0.0f) {
   const Vec2 h = size * 0.5f;
@@ -71,18 +56,12 @@ bool Near(Pixel p, Color c) {
 }
 
 TEST(MechanismLook, EveryMechanismAtWorkIsDrawnFromItsShape) {
-  test::ScratchDirectory dir("inkleap-mechanisms-look");
-  EngineConfig config;
-  config.headless = true;
-  config.dataDir = dir.Path();
-  config.screenshotsDir = dir.Path();
-  Result<std::unique_ptr<Engine>> made = Engine::Create(config);
-  ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
-  Engine& engine = *made.Value();
+  test::HeadlessEngine headless;
+  Engine& engine = *headless;
   Scene& scene = engine.GetScene();
   ConfigureGameLayers(PhysicsWorld::Of(scene));
   Camera& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
-  ThemeOnlyRoot root(scene);
+  test::ThemeOnlyRoot root(scene);
   test::RecordingLevelMap& map = scene.CreateObject("Level").AddComponent<test::RecordingLevelMap>();
   const LevelFile file = Showroom();
   map.content = &BuildLevelContent(map.GetGameObject(), file, "map0");

@@ -12,25 +12,10 @@
 #include "play/GameLayers.h"
 #include "play/format/LevelFileIO.h"
 #include "scene/Controller.h"
-#include "support/TestSupport.h"
+#include "support/HeadlessEngine.h"
 
 namespace inkleap {
 namespace {
-
-// An app root that only lends the theme's colours: it never wakes, so it starts nothing.
-class ThemeOnlyRoot {
- public:
-  explicit ThemeOnlyRoot(Scene& scene) {
-    GameObject& object = scene.CreateObject("Controller");
-    object.SetActive(false);
-    Controller& root = object.AddComponent<Controller>();
-    const Result<ThemeColors> theme = LoadThemeColors(DefaultThemeDirectory());
-    EXPECT_TRUE(theme.Ok());
-    if (theme.Ok()) root.themeMaterials = theme.Value().materials;
-    Controller::Instance = &root;
-  }
-  ~ThemeOnlyRoot() { Controller::Instance = nullptr; }
-};
 
 bool Near(Pixel p, Color c) {
   const auto near = [](uint8_t channel, float value) { return std::abs(channel - value * 255.0f) <= 6.0f; };
@@ -39,18 +24,12 @@ bool Near(Pixel p, Color c) {
 
 // The full fixture's content as the player sees it at the start: what is drawn is where it collides.
 TEST(ContentLook, PiecesAreDrawnWhereTheyCollide) {
-  test::ScratchDirectory dir("inkleap-look");
-  EngineConfig config;
-  config.headless = true;
-  config.dataDir = dir.Path();
-  config.screenshotsDir = dir.Path();
-  Result<std::unique_ptr<Engine>> made = Engine::Create(config);
-  ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
-  Engine& engine = *made.Value();
+  test::HeadlessEngine headless;
+  Engine& engine = *headless;
   Scene& scene = engine.GetScene();
   ConfigureGameLayers(PhysicsWorld::Of(scene));
   Camera& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
-  ThemeOnlyRoot root(scene);
+  test::ThemeOnlyRoot root(scene);
 
   // Nothing falls, so the picture after the bodies wake shows them where the file puts them.
   PhysicsWorld::Of(scene).SetGravity({0, 0});

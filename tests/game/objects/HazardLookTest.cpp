@@ -13,7 +13,7 @@
 #include "platform/runtime/Engine.h"
 #include "play/GameLayers.h"
 #include "play/format/LevelObjects.h"
-#include "support/TestSupport.h"
+#include "support/HeadlessEngine.h"
 
 namespace inkleap {
 namespace {
@@ -21,14 +21,8 @@ namespace {
 // Blocks of the three materials, half under water, and a crate: the picture is left in the build
 // tree to be looked at; a few pixels check that each piece shows where it is.
 TEST(HazardLook, MaterialsWaterAndCratesShowWhereTheyAre) {
-  test::ScratchDirectory dir("inkleap-hazard-look");
-  EngineConfig config;
-  config.headless = true;
-  config.dataDir = dir.Path();
-  config.screenshotsDir = dir.Path();
-  Result<std::unique_ptr<Engine>> made = Engine::Create(config);
-  ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
-  Engine& engine = *made.Value();
+  test::HeadlessEngine headless;
+  Engine& engine = *headless;
   Scene& scene = engine.GetScene();
   ConfigureGameLayers(PhysicsWorld::Of(scene));
   PhysicsWorld::Of(scene).SetGravity({0, 0});

@@ -15,6 +15,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "play/GameLayers.h"
 #include "play/LevelMap.h"
+#include "scene/Controller.h"
+#include "scene/ThemeColors.h"
 
 namespace inkleap::test {
 
@@ -85,6 +87,21 @@ struct ObjectScene {
   Scene scene{3};
   RecordingLevelMap* map = nullptr;
   GameObject* content = nullptr;
+};
+
+// An app root that only lends the theme's colours: it never wakes, so it starts nothing.
+class ThemeOnlyRoot {
+ public:
+  explicit ThemeOnlyRoot(Scene& scene) {
+    GameObject& object = scene.CreateObject("Controller");
+    object.SetActive(false);
+    Controller& root = object.AddComponent<Controller>();
+    const Result<ThemeColors> theme = LoadThemeColors(DefaultThemeDirectory());
+    EXPECT_TRUE(theme.Ok());
+    if (theme.Ok()) root.themeMaterials = theme.Value().materials;
+    Controller::Instance = &root;
+  }
+  ~ThemeOnlyRoot() { Controller::Instance = nullptr; }
 };
 
 }  // namespace inkleap::test
