@@ -1,10 +1,13 @@
 // inkleap-sim bench [LEVEL ...]: how fast the game simulates. For each level, the frames per CPU
 // second of its hint replay (until the win or --seconds) and the time of one level set-up, as a
-// retry does it; then the medians over the levels.
+// retry does it; then the medians over the levels and the slowest level.
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Engine.h"
 #include "play/GameController.h"
@@ -18,6 +21,9 @@ namespace {
 
 // Set-ups timed per level.
 constexpr int SETUP_RUNS = 9;
+// Hint replays timed per level, each in a fresh session: a replay lasts a few milliseconds, so one
+// alone is at the mercy of whatever else the machine does.
+constexpr int REPLAY_RUNS = 5;
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -34,17 +40,42 @@ struct BenchFigures {
   double setUpMs = 0.0;
 };
 
-Result<BenchFigures> BenchLevel(const SimLevel& level, const SimArgs& args) {
+// Frames and frames per CPU second of one hint replay in a fresh session; the session is kept open
+// for the set-up timing.
+struct Replay {
+  std::unique_ptr<SimSession> session;
+  int frames = 0;
+  double framesPerSecond = 0.0;
+};
+
+Result<Replay> ReplayHint(const SimLevel& level, const SimArgs& args) {
   Result<std::unique_ptr<SimSession>> session = SimSession::Open(level, args.seed);
   if (!session) return Error{session.ErrorMessage()};
   SimSession& sim = **session;
   if (Result<void> ready = sim.WaitUntilReady(); !ready) return Error{ready.ErrorMessage()};
-  BenchFigures figures;
   const double start = CpuSeconds();
   const PlayOutcome outcome = sim.Play(sim.HintStrokes(), args.seconds, true);
   const double spent = CpuSeconds() - start;
-  figures.frames = outcome.frames;
-  figures.framesPerSecond = spent > 0 ? outcome.frames / spent : 0.0;
+  Replay replay;
+  replay.session = std::move(*session);
+  replay.frames = outcome.frames;
+  replay.framesPerSecond = spent > 0 ? outcome.frames / spent : 0.0;
+  return replay;
+}
+
+Result<BenchFigures> BenchLevel(const SimLevel& level, const SimArgs& args) {
+  BenchFigures figures;
+  std::vector<double> speeds;
+  std::unique_ptr<SimSession> last;
+  for (int run = 0; run < REPLAY_RUNS; ++run) {
+    last.reset();  // one engine at a time: each sets the managers' instances
+    Result<Replay> replay = ReplayHint(level, args);
+    if (!replay) return Error{replay.ErrorMessage()};
+    speeds.push_back(replay->framesPerSecond);
+    figures.frames = replay->frames;
+    last = std::move(replay->session);
+  }
+  figures.framesPerSecond = Median(speeds);
 
   Controller* root = Controller::Instance;
   GameController* game = GameController::Instance;
@@ -55,7 +86,7 @@ Result<BenchFigures> BenchLevel(const SimLevel& level, const SimArgs& args) {
     const double before = CpuSeconds();
     root->PrepareGame(current);
     setUps.push_back((CpuSeconds() - before) * 1000.0);
-    sim.Frame();  // the previous attempt's content goes at the end of a frame, as in play
+    last->Frame();  // the previous attempt's content goes at the end of a frame, as in play
   }
   figures.setUpMs = Median(setUps);
   return figures;
@@ -71,6 +102,8 @@ int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   std::vector<double> speeds, setUps;
+  std::string slowest;
+  double slowestSpeed = 0.0;
   int failed = 0;
   for (const std::string& name : LevelNames(*catalogue, args.levels)) {
     Result<SimLevel> level = ResolveLevel(*catalogue, folder, name);
@@ -81,6 +114,10 @@ int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err) {
       out << shown << " FAILED: " << figures.ErrorMessage() << "\n";
       continue;
     }
+    if (speeds.empty() || figures->framesPerSecond < slowestSpeed) {
+      slowest = shown;
+      slowestSpeed = figures->framesPerSecond;
+    }
     speeds.push_back(figures->framesPerSecond);
     setUps.push_back(figures->setUpMs);
     out << shown << ": " << Rounded(figures->framesPerSecond, 0) << " frames per CPU second (" << figures->frames
@@ -89,6 +126,7 @@ int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err) {
   }
   out << "median: " << Rounded(Median(speeds), 0) << " frames per CPU second\n";
   out << "median set-up: " << Rounded(Median(setUps), 3) << " ms\n";
+  if (!slowest.empty()) out << "slowest: " << slowest << " at " << Rounded(slowestSpeed, 0) << " frames per CPU second\n";
   return failed == 0 ? 0 : 1;
 }
 
