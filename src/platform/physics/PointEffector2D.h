@@ -5,6 +5,7 @@
 // inside is pushed once per step.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -67,6 +68,8 @@ class PointEffector2D final : public Component {
   float drag_ = 0.0f;
   float angularDrag_ = 0.0f;
   LayerMask colliderMask_ = ALL_LAYERS;
+  // Scratch list of one step's overlapping colliders, kept to spare an allocation per step.
+  std::vector<Collider2D*> overlapping_;
 };
 
 }  // namespace inkleap

@@ -142,5 +142,21 @@ TEST(Pipe, AirPushesABodyAlongTheColumnAndTheBladeTurns) {
   EXPECT_NEAR(pipe.blade->LocalRotation() - blade, 60.0f, 1e-3f);
 }
 
+// The column ends on the face of the body it blows at, and follows that body as it moves: the
+// body must still be pushed. Boxes dropped into an upward fan are stopped and carried up.
+TEST(Pipe, UpwardFanCatchesABoxFallingIntoIt) {
+  for (const bool starBox : {false, true}) {
+    SCOPED_TRACE(starBox ? "a star box" : "a small block");
+    ObjectScene level;
+    PhysicsWorld::Of(level.scene).SetGravity({0, -9.81f});
+    Pipe::Create(*level.content, PipeDef{.position = {0, 0}, .rotation = 90.0f, .power = 5});
+    GameObject& box = starBox ? StarBox::Create(*level.content, StarBoxDef{.position = {0, 2}}).GetGameObject()
+                              : level.Probe("Block", {0, 2});
+    level.Frames(120);
+    // 10 N against the weight of a box of at most a quarter kilogram: it has gone up.
+    EXPECT_GT(box.GetTransform().Position().y, 2.0f);
+  }
+}
+
 }  // namespace
 }  // namespace inkleap

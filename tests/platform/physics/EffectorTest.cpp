@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestKit.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PointEffector2D.h"
 
 namespace inkleap {
@@ -59,6 +60,25 @@ TEST(PhysicsPointEffector, StopsActingWhenDisabledAndOutside) {
   ball.SetVelocity({});
   test::Step(scene, 10);
   EXPECT_FLOAT_EQ(ball.Position().x, 1.0f);
+}
+
+// A trigger reshaped before every step (a column that follows what it blows at) has no contacts
+// from the step before; it must push what it overlaps all the same.
+TEST(PhysicsPointEffector, ReshapedEveryStepStillPushes) {
+  Scene scene;
+  PhysicsWorld::Of(scene).SetGravity({0, -9.81f});
+  GameObject& fan = scene.CreateObject("fan");
+  BoxCollider2D& column = fan.AddComponent<BoxCollider2D>(Vec2{0.5f, 4.0f});
+  column.SetIsTrigger(true);
+  column.SetOffset({0, 2.0f});
+  auto& effector = fan.AddComponent<PointEffector2D>();
+  effector.SetForceMagnitude(10.0f);
+  Rigidbody2D& ball = test::BodyCircle(scene, {0, 3.0f}, 0.2f);
+  for (int step = 0; step < 60; ++step) {
+    column.SetSize({step % 2 ? 0.5f : 0.52f, 4.0f});
+    test::Step(scene, 1);
+  }
+  EXPECT_GT(ball.Position().y, 3.0f);
 }
 
 }  // namespace
