@@ -1,6 +1,6 @@
-// inkleap-sim render LEVEL --out FILE.png [--at S] [--hint]: a picture of the level S seconds
-// after it opened, with its hint lines drawn as strokes when asked. The engine draws offscreen
-// only for the picture; every frame before it runs without drawing.
+// inkleap-sim render LEVEL --out FILE.png [--at S] [--strokes FILE | --hint]: a picture of the
+// level S seconds after it opened, with the file's strokes or its hint lines drawn when asked.
+// The engine draws offscreen only for the picture; every frame before it runs without drawing.
 
 #include <ostream>
 
@@ -24,7 +24,13 @@ int RunRender(const SimArgs& args, std::ostream& out, std::ostream& err) {
   if (!session) return fail(level->name + ": " + session.ErrorMessage());
   SimSession& sim = **session;
   if (Result<void> ready = sim.WaitUntilReady(); !ready) return fail(level->name + ": " + ready.ErrorMessage());
-  const std::vector<Stroke> strokes = args.hint ? sim.HintStrokes() : std::vector<Stroke>{};
+  std::vector<Stroke> strokes;
+  if (args.strokes) {
+    Result<std::vector<Stroke>> read = ReadStrokesFile(*args.strokes);
+    if (!read) return fail(read.ErrorMessage());
+    strokes = std::move(read).Value();
+  }
+  if (args.hint) strokes = sim.HintStrokes();
   sim.Play(strokes, args.at, false);
   if (Result<void> shot = sim.GetEngine().Screenshot(*args.out); !shot) return fail(shot.ErrorMessage());
   out << args.out->string() << "\n";

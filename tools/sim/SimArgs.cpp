@@ -32,7 +32,7 @@ Result<void> CheckCommand(const SimArgs& args) {
     return Error{c + " takes one level"};
   }
   if (args.strokes && args.hint) return Error{"--strokes and --hint exclude each other"};
-  if (args.strokes && c != "play") return Error{"--strokes belongs to play"};
+  if (args.strokes && c != "play" && c != "render") return Error{"--strokes belongs to play and render"};
   if (c == "render" && !args.out) return Error{"render needs --out FILE.png"};
   return {};
 }
@@ -45,7 +45,7 @@ std::string SimUsage() {
          "  play LEVEL [--strokes FILE | --hint] [--seconds S]\n"
          "                                         one JSON line: level, won, medals, inkLeft, maxInk, time, strokes\n"
          "  verify [LEVEL ...]                     replay the hint lines of each level (default: all)\n"
-         "  render LEVEL --out FILE.png [--at S] [--hint]\n"
+         "  render LEVEL --out FILE.png [--at S] [--strokes FILE | --hint]\n"
          "                                         a picture of the level S seconds after it opens (default 2)\n"
          "  bench [LEVEL ...]                      simulated frames per CPU second of each hint replay\n"
          "  fix-hinges LEVEL                       reset the level file's stale hinge anchors; rewrites the file\n"
