@@ -52,6 +52,9 @@ class DrawingManager : public Component {
   static constexpr float gravityScale = 1.0f;
   // Ink a tap (no accepted point) costs.
   static constexpr float TAP_INK = 0.2f;
+  // A finished stroke's band merges the points of its straight runs that lie within this of the
+  // run (units, about a finger's wobble), so what slides along it does not catch on the joints.
+  static constexpr float STRAIGHT_RUN_TOLERANCE = 0.03f;
   // Radius of the finger's pointer collider and of a stroke's end caps.
   static constexpr float POINTER_RADIUS = 0.076f;
   // Volume of the pencil sound of a finished stroke (0..1).

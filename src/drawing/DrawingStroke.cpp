@@ -189,6 +189,7 @@ void DrawingManager::FinishStroke() {
     newVerticies.erase(newVerticies.begin() + 1);
     if (band) {
       band->SetSharedMaterial(miniFriction);
+      band->SetSimplifyTolerance(STRAIGHT_RUN_TOLERANCE);
       band->SetPoints(std::vector<Vec2>(newVerticies.begin(), newVerticies.end() - 1));
     }
     if (onStrokeFinished) onStrokeFinished(newVerticies);

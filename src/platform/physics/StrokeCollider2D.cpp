@@ -1,5 +1,6 @@
 #include "platform/physics/StrokeCollider2D.h"
 
+#include "platform/geometry/Simplify.h"
 #include "platform/geometry/StrokeOutline.h"
 #include "platform/physics/ShapeSink_internal.h"
 
@@ -65,8 +66,22 @@ void StrokeCollider2D::SetRoundJoints(bool round) {
   ShapeChanged();
 }
 
+void StrokeCollider2D::SetSimplifyTolerance(float metres) {
+  simplifyTolerance_ = metres;
+  ShapeChanged();
+}
+
 void StrokeCollider2D::BuildShapes(ShapeSink& sink, const Mat23& toBody) const {
-  lastShapePoint_ = EmitBand(sink, toBody, points_, 0, NO_ANCHOR, width_, roundJoints_);
+  if (simplifyTolerance_ <= 0.0f || points_.size() <= 2) {
+    lastShapePoint_ = EmitBand(sink, toBody, points_, 0, NO_ANCHOR, width_, roundJoints_);
+    return;
+  }
+  const std::vector<size_t> kept = SimplifyPolyline(points_, simplifyTolerance_);
+  std::vector<Vec2> corners;
+  corners.reserve(kept.size());
+  for (size_t i : kept) corners.push_back(points_[i]);
+  const size_t last = EmitBand(sink, toBody, corners, 0, NO_ANCHOR, width_, roundJoints_);
+  lastShapePoint_ = last == NO_ANCHOR ? NO_ANCHOR : kept[last];
 }
 
 }  // namespace inkleap

@@ -1,7 +1,9 @@
 #pragma once
 // The band of a drawn stroke: one rectangle per segment of a polyline, the band's width across,
 // plus a circle at every joint and end (round joints), so bends and ends are closed and long
-// zig-zags of hundreds of points stay cheap to build.
+// zig-zags of hundreds of points stay cheap to build. Built whole, it may merge the points of
+// straight runs into one rectangle: bodies sliding along a band catch on the seams between
+// rectangles, however flush.
 
 #include <vector>
 
@@ -28,6 +30,11 @@ class StrokeCollider2D final : public Collider2D {
   // Circles at joints and ends (true) or bare rectangles.
   bool RoundJoints() const { return roundJoints_; }
   void SetRoundJoints(bool round);
+  // Points within this distance (metres) of a straight run between two others are left out when
+  // the band is built whole (SetPoints, a width change); 0 keeps every point. A point added on its
+  // own (AddPoint) always makes its own rectangle.
+  float SimplifyTolerance() const { return simplifyTolerance_; }
+  void SetSimplifyTolerance(float metres);
 
  protected:
   void BuildShapes(ShapeSink& sink, const Mat23& toBody) const override;
@@ -39,6 +46,7 @@ class StrokeCollider2D final : public Collider2D {
   // physics slop make none).
   mutable size_t lastShapePoint_ = NO_ANCHOR;
   bool roundJoints_ = true;
+  float simplifyTolerance_ = 0.0f;
 };
 
 }  // namespace inkleap

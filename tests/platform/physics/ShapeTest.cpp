@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "PhysicsTestKit.h"
@@ -93,6 +94,33 @@ TEST(PhysicsShapes, GrowingStrokeAddsOnlyTheNewSegment) {
   for (int i = 0; i <= 10; ++i) fine.AddPoint({0.004f * static_cast<float>(i), 0});
   auto& fineAtOnce = scene.CreateObject("fine at once").AddComponent<StrokeCollider2D>(fine.Points(), fine.Width());
   EXPECT_EQ(fine.ShapeCount(), fineAtOnce.ShapeCount());
+}
+
+// A gentle ramp drawn with many points in a straight line, and a short stroke dropped on it, both
+// slippery as drawn strokes are: the stroke must slide to the bottom, not stop on a joint between
+// two of the ramp's rectangles.
+TEST(PhysicsShapes, StraightRunsMergeSoStrokesSlideTheWholeRamp) {
+  const auto slippery = std::make_shared<const PhysicsMaterial2D>(PhysicsMaterial2D{.friction = 0.1f});
+  std::vector<Vec2> ramp;
+  for (int i = 0; i <= 50; ++i) ramp.push_back({-2.5f + 0.1f * static_cast<float>(i), 1.2f - 0.015f * static_cast<float>(i)});
+  Scene scene;
+  auto& band = scene.CreateObject("Drawing0").AddComponent<StrokeCollider2D>();
+  band.SetSharedMaterial(slippery);
+  band.SetSimplifyTolerance(0.03f);
+  band.SetPoints(ramp);
+  EXPECT_EQ(band.ShapeCount(), 3);  // one rectangle and its two end circles
+
+  GameObject& dropped = scene.CreateObject("Drawing1");
+  auto& body = dropped.AddComponent<Rigidbody2D>();
+  dropped.AddComponent<StrokeCollider2D>(std::vector<Vec2>{{-2.2f, 2}, {-2, 2}, {-1.8f, 2}, {-1.6f, 2}}, 0.15f)
+      .SetSharedMaterial(slippery);
+  body.SetMass(1.2f);
+  Frames(scene, 300);
+  EXPECT_GT(body.Position().x, 2.5f);
+
+  // A point added on its own still makes its own rectangle, joined to the run's end.
+  band.AddPoint({2.6f, 0.35f});
+  EXPECT_EQ(band.ShapeCount(), 5);
 }
 
 TEST(PhysicsShapes, ScaleAndChildPlacementFollowTheTransform) {
