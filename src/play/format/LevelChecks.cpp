@@ -10,6 +10,7 @@
 #include "play/format/LevelFormat_internal.h"
 #include "play/format/LevelLimits.h"
 #include "play/format/MechanismFormat_internal.h"
+#include "play/format/ValueChecks_internal.h"
 
 namespace inkleap {
 namespace {
@@ -44,7 +45,7 @@ Field FieldOf(const LevelFile& level) {
 
 const JsonPath CONTENT = JsonPath{}.Field("content");
 
-std::string Text(Vec2 p) { return "(" + FormatNumber(p.x) + ", " + FormatNumber(p.y) + ")"; }
+std::string Text(Vec2 p) { return PointText(p); }
 
 // A computed point, to a thousandth of a unit.
 std::string RoundedText(Vec2 p) {
@@ -52,39 +53,9 @@ std::string RoundedText(Vec2 p) {
   return Text({round(p.x), round(p.y)});
 }
 
-void CheckFinite(const JsonPath& path, float value) {
-  if (!std::isfinite(value)) Fail(path, "is not a finite number");
-}
-
-void CheckFinite(const JsonPath& path, Vec2 p) {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) Fail(path, "is not a finite point");
-}
-
 void CheckInside(const JsonPath& path, Vec2 p, const Region& region) {
   CheckFinite(path, p);
   if (!region.Contains(p)) Fail(path, Text(p) + " lies outside " + region.Describe());
-}
-
-void CheckPositive(const JsonPath& path, float value) {
-  CheckFinite(path, value);
-  if (value <= 0.0f) Fail(path, "must be greater than 0, found " + FormatNumber(value));
-}
-
-void CheckSize(const JsonPath& path, Vec2 size) {
-  CheckFinite(path, size);
-  if (size.x <= 0.0f || size.y <= 0.0f) Fail(path, "width and height must be greater than 0, found " + Text(size));
-}
-
-void CheckRotation(const JsonPath& path, float degrees) {
-  CheckFinite(path, degrees);
-  if (std::fabs(degrees) > 360.0f) Fail(path, "must be within -360 to 360 degrees, found " + FormatNumber(degrees));
-}
-
-void CheckRange(const JsonPath& path, int value, int low, int high) {
-  if (value < low || value > high) {
-    Fail(path,
-         "must be from " + std::to_string(low) + " to " + std::to_string(high) + ", found " + std::to_string(value));
-  }
 }
 
 std::string EdgeText(size_t i, size_t n) {
@@ -204,7 +175,7 @@ void CheckStars(const LevelContent& content, const Field& field) {
 
 void CheckShape(const JsonPath& path, const ShapeDef& shape) {
   if (const auto* box = std::get_if<BoxShape>(&shape)) CheckSize(path.Field("size"), box->size);
-  if (const auto* circle = std::get_if<CircleShape>(&shape)) CheckPositive(path.Field("radius"), circle->radius);
+  if (const auto* circle = std::get_if<CircleShape>(&shape)) CheckExtent(path.Field("radius"), circle->radius);
   if (const auto* polygon = std::get_if<PolygonShape>(&shape)) CheckPolygon(path.Field("points"), polygon->points);
 }
 
@@ -249,9 +220,8 @@ void CheckCrate(const JsonPath& path, const TNTDef& crate, const Field& field) {
   CheckInside(path.Field("position"), crate.position, field.play);
   CheckRotation(path.Field("rotation"), crate.rotation);
   CheckSize(path.Field("size"), crate.size);
-  CheckFinite(path.Field("durable"), crate.durable);
-  if (crate.durable < 0.0f) Fail(path.Field("durable"), "must be 0 or more, found " + FormatNumber(crate.durable));
-  CheckPositive(path.Field("radius"), crate.radius);
+  CheckFromZero(path.Field("durable"), crate.durable, MAX_MAGNITUDE);
+  CheckExtent(path.Field("radius"), crate.radius);
   CheckPositive(path.Field("maxForce"), crate.maxForce);
 }
 

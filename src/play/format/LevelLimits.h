@@ -26,6 +26,14 @@ inline constexpr float MAX_LEVEL_HEIGHT = 100.0f;
 inline constexpr int THEME_COUNT = 38;
 // Stars a mode-4 level may hold: its medals are the stars collected, three at most.
 inline constexpr int MAX_MEDALS = 3;
+// Largest size, radius or width of one object (units), ten fields across: beyond it a number is
+// a typo, and drawing it would walk through sizes no screen shows.
+inline constexpr float MAX_EXTENT = 100.0f;
+// Largest speed, force, power or density a file may give; more sends bodies beyond what the
+// physics can step.
+inline constexpr float MAX_MAGNITUDE = 10000.0f;
+// Largest bounciness of a spring pad (1 throws back as fast as it came).
+inline constexpr float MAX_BOUNCE = 10.0f;
 // Smallest area of a polygon (square units), below which it is a sliver or a typo.
 inline constexpr float MIN_POLYGON_AREA = 1e-3f;
 

@@ -5,7 +5,9 @@
 #include <type_traits>
 
 #include "platform/geometry/Polygon.h"
+#include "play/format/LevelLimits.h"
 #include "play/format/MechanismFormat_internal.h"
+#include "play/format/ValueChecks_internal.h"
 
 namespace inkleap {
 namespace {
@@ -15,44 +17,16 @@ constexpr int MAX_BOUNCE_LIMIT = 100;
 // A rope shorter than this has no segment.
 constexpr float MIN_ROPE_LENGTH = 0.2f;
 
-std::string Text(Vec2 p) { return "(" + FormatNumber(p.x) + ", " + FormatNumber(p.y) + ")"; }
-
-void Finite(const JsonPath& path, Vec2 p) {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) Fail(path, "is not a finite point");
-}
-
-void Positive(const JsonPath& path, float value) {
-  if (!std::isfinite(value) || value <= 0.0f) Fail(path, "must be greater than 0, found " + FormatNumber(value));
-}
-
-void Size(const JsonPath& path, Vec2 size) {
-  Finite(path, size);
-  if (size.x <= 0.0f || size.y <= 0.0f) Fail(path, "width and height must be greater than 0, found " + Text(size));
-}
-
-void Rotation(const JsonPath& path, float degrees) {
-  if (!std::isfinite(degrees) || std::fabs(degrees) > 360.0f) {
-    Fail(path, "must be within -360 to 360 degrees, found " + FormatNumber(degrees));
-  }
-}
-
-void Range(const JsonPath& path, int value, int low, int high) {
-  if (value < low || value > high) {
-    Fail(path,
-         "must be from " + std::to_string(low) + " to " + std::to_string(high) + ", found " + std::to_string(value));
-  }
-}
-
 void Hinge(const JsonPath& path, const HingeDef& hinge) {
-  Finite(path.Field("anchor"), hinge.anchor);
-  Finite(path.Field("connectedAnchor"), hinge.connectedAnchor);
+  CheckFinite(path.Field("anchor"), hinge.anchor);
+  CheckFinite(path.Field("connectedAnchor"), hinge.connectedAnchor);
 }
 
 // Position and rotation, which every placed mechanism has.
 template <class Def>
 void Placement(const JsonPath& path, const Def& def, const PointCheck& inside) {
   inside(path.Field("position"), def.position);
-  Rotation(path.Field("rotation"), def.rotation);
+  CheckRotation(path.Field("rotation"), def.rotation);
 }
 
 void CheckDoors(const JsonPath& path, const DoorButtonDef& button, const LevelContent& content) {
@@ -74,7 +48,7 @@ void CheckRope(const JsonPath& path, const RopeDef& rope, const LevelContent& co
   if (PolylineLength(rope.nodes, false) < MIN_ROPE_LENGTH) {
     Fail(nodes, "the rope is shorter than " + FormatNumber(MIN_ROPE_LENGTH) + " units");
   }
-  Range(path.Field("bendLimit"), rope.bendLimit, 0, 180);
+  CheckRange(path.Field("bendLimit"), rope.bendLimit, 0, 180);
   if (rope.below) {
     const bool box = rope.below->holder == BodyRefDef::Holder::StarBox;
     const size_t count = box ? content.starBoxes.size() : content.blocks.size();
@@ -100,33 +74,31 @@ void CheckMechanism(const JsonPath& path, const LevelObjectDef& object, const Le
         using Def = std::decay_t<decltype(def)>;
         if constexpr (std::is_same_v<Def, LaserDef>) {
           Placement(path, def, inside);
-          Range(path.Field("bounceLimit"), def.bounceLimit, 1, MAX_BOUNCE_LIMIT);
+          CheckRange(path.Field("bounceLimit"), def.bounceLimit, 1, MAX_BOUNCE_LIMIT);
         } else if constexpr (std::is_same_v<Def, PipeDef>) {
           Placement(path, def, inside);
-          Positive(path.Field("power"), def.power);
-          Positive(path.Field("width"), def.width);
+          CheckPositive(path.Field("power"), def.power);
+          CheckExtent(path.Field("width"), def.width);
         } else if constexpr (std::is_same_v<Def, MoveablePlatformDef>) {
           Placement(path, def, inside);
-          Size(path.Field("size"), def.size);
+          CheckSize(path.Field("size"), def.size);
           if (def.path) movePath(path.Field("path"), def.position, *def.path);
         } else if constexpr (std::is_same_v<Def, DoorButtonDef>) {
           Placement(path, def, inside);
           CheckDoors(path, def, content);
         } else if constexpr (std::is_same_v<Def, LockDoorDef> || std::is_same_v<Def, MagnetDef>) {
           Placement(path, def, inside);
-          Size(path.Field("size"), def.size);
+          CheckSize(path.Field("size"), def.size);
         } else if constexpr (std::is_same_v<Def, HookDef>) {
           inside(path.Field("position"), def.position);
-          Positive(path.Field("radius"), def.radius);
+          CheckExtent(path.Field("radius"), def.radius);
           Hinge(path.Field("hinge"), def.hinge);
         } else if constexpr (std::is_same_v<Def, RopeDef>) {
           CheckRope(path, def, content, inside);
         } else if constexpr (std::is_same_v<Def, SpringControllerDef>) {
           Placement(path, def, inside);
-          Size(path.Field("size"), def.size);
-          if (!std::isfinite(def.bounce) || def.bounce < 0.0f) {
-            Fail(path.Field("bounce"), "must be 0 or more, found " + FormatNumber(def.bounce));
-          }
+          CheckSize(path.Field("size"), def.size);
+          CheckFromZero(path.Field("bounce"), def.bounce, MAX_BOUNCE);
         }
       },
       object);

@@ -120,7 +120,7 @@ TEST(BlockFormat, EachBrokenBlockFieldIsNamed) {
       {"crate without force", "/content/objects/3/maxForce", -1, "content.objects[3].maxForce",
        "must be greater than 0"},
       {"crate of negative strength", "/content/objects/3/durable", -0.5, "content.objects[3].durable",
-       "must be 0 or more"},
+       "must be from 0 to 10000, found -0.5"},
       {"crate outside the field", "/content/objects/3/position", Json::array({3.4, 0}), "content.objects[3].position",
        "lies outside the field"},
       {"drop goal with only a static block", "/goal", Json{{"mode", 2}, {"totalMass", 50}, {"type", "None"}},
