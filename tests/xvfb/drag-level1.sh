@@ -5,14 +5,15 @@
 #
 #   drag-level1.sh INKLEAP WORKDIR
 #
-# Leaves WORKDIR/drag-level1.png (the screen after the win) and WORKDIR/game.log. Exits 77 (a
-# skip for CTest) when Xvfb, xdotool, sqlite3 or ImageMagick's import is missing.
+# Leaves WORKDIR/game.log, and WORKDIR/drag-level1.png (the screen after the win, to be looked at)
+# when ImageMagick's import is there. Exits 77 (a skip for CTest) when Xvfb, xdotool or sqlite3
+# is missing.
 set -eu
 
 inkleap=$1
 work=$2
 
-for tool in Xvfb xdotool sqlite3 import; do
+for tool in Xvfb xdotool sqlite3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -102,14 +103,18 @@ while [ "$finished" != "1" ] && [ $tries -lt 150 ]; do
   finished=$(sqlite3 "$work/data/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'Finish_Level1'" 2>/dev/null || true)
 done
 sleep 4
-import -window root "$work/drag-level1.png"
-if [ ! -s "$work/drag-level1.png" ]; then
-  echo "FAIL: no screenshot of the X screen"; exit 1
+shot="no picture: ImageMagick's import is not installed"
+if command -v import >/dev/null 2>&1; then
+  import -window root "$work/drag-level1.png"
+  if [ ! -s "$work/drag-level1.png" ]; then
+    echo "FAIL: no screenshot of the X screen"; exit 1
+  fi
+  shot="screen in $work/drag-level1.png"
 fi
 medals=$(sqlite3 "$work/data/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'TotalStar_Level1'")
 if [ "$finished" != "1" ]; then
-  echo "FAIL: level 1 was not won (Finish_Level1 = '$finished'); see $work/drag-level1.png"
+  echo "FAIL: level 1 was not won (Finish_Level1 = '$finished'); $shot"
   cat "$work/game.log"
   exit 1
 fi
-echo "won normal/1 with $medals medals; screen in $work/drag-level1.png"
+echo "won normal/1 with $medals medals; $shot"
