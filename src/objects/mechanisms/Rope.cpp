@@ -24,8 +24,9 @@ namespace {
 constexpr Color ROPE_COLOR = Color::FromRgb(0xA0764A);
 constexpr Color HOOK_COLOR = Color::FromRgb(0x8A94A6);
 constexpr float HOOK_SIZE = 0.18f;
-// Segments are light, so the body below pulls the rope taut.
-constexpr float SEGMENT_DENSITY = 0.5f;
+// Segments are light, so the body below pulls the rope taut, but not so light that a box a
+// dozen times a segment's mass stretches the chain of hinges like a spring.
+constexpr float SEGMENT_DENSITY = 2.0f;
 constexpr float SEGMENT_DRAG = 0.5f;
 
 void SetHinge(HingeJoint2D& hinge, const HingeDef& def) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/objects/ObjectScene.h"
+#include "objects/StarBox.h"
 #include "objects/mechanisms/FixHingJoin.h"
 #include "objects/mechanisms/Rope.h"
 #include "platform/physics/HingeJoint2D.h"
@@ -39,6 +41,24 @@ TEST(Rope, TiesItsSegmentsOnTheRopeLayerBetweenTopHookAndBodyBelow) {
   // Under gravity the weight hangs on: it stays about a rope's length below the hook.
   level.Wait(2.0);
   EXPECT_GT(weight.GetComponent<Rigidbody2D>()->Position().y, -2.6f);
+}
+
+// A star box on a short rope, shoved hard aside for a second as a stroke falling sideways would:
+// the rope, far lighter than the box, must hold it within a sixth of the rope's length all along,
+// not stretch like a spring and keep swinging out.
+TEST(Rope, HoldsAHeavyBoxToItsLengthThroughAHardShove) {
+  ObjectScene level;
+  PhysicsWorld::Of(level.scene).SetGravity({0, -9.81f});
+  StarBox& box = StarBox::Create(*level.content, StarBoxDef{.position = {0, 1.4f}});
+  Rope::Create(*level.content, RopeDef{.nodes = {{0, 3}, {0, 1.4f}}}, box.rigidbody);
+  level.Frames(1);
+  float farthest = 0.0f;
+  for (int frame = 0; frame < 180; ++frame) {
+    if (frame < 60) box.rigidbody->AddForce({12.0f, 0.0f});
+    level.Frames(1);
+    farthest = std::max(farthest, Distance(box.GetTransform().Position(), Vec2{0, 3}));
+  }
+  EXPECT_LT(farthest, 1.6f + 0.25f);
 }
 
 TEST(FixHingJoin, LoadResetsOnlyStaleConnectedAnchors) {
