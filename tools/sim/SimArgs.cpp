@@ -23,8 +23,8 @@ Result<double> Seconds(std::string_view flag, std::string_view text) {
 
 Result<void> CheckCommand(const SimArgs& args) {
   const std::string& c = args.command;
-  if (c != "list" && c != "play" && c != "verify" && c != "render" && c != "bench" && c != "fix-hinges" &&
-      c != "fix-ropes") {
+  if (c != "list" && c != "play" && c != "verify" && c != "sturdy" && c != "render" && c != "bench" &&
+      c != "fix-hinges" && c != "fix-ropes") {
     return Error{"unknown command " + c};
   }
   if (c == "list" && !args.levels.empty()) return Error{"list takes no levels"};
@@ -45,6 +45,7 @@ std::string SimUsage() {
          "  play LEVEL [--strokes FILE | --hint] [--seconds S]\n"
          "                                         one JSON line: level, won, medals, inkLeft, maxInk, time, strokes\n"
          "  verify [LEVEL ...]                     replay the hint lines of each level (default: all)\n"
+         "  sturdy [LEVEL ...]                     replay them moved and turned a little: how many still win\n"
          "  render LEVEL --out FILE.png [--at S] [--strokes FILE | --hint]\n"
          "                                         a picture of the level S seconds after it opens (default 2)\n"
          "  bench [LEVEL ...]                      simulated frames per CPU second of each hint replay\n"

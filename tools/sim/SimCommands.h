@@ -21,6 +21,8 @@ int RunList(const SimArgs& args, std::ostream& out, std::ostream& err);
 int RunPlay(const SimArgs& args, std::ostream& out, std::ostream& err);
 // Each level's hint replay must win it.
 int RunVerify(const SimArgs& args, std::ostream& out, std::ostream& err);
+// How many slightly moved or turned replays of each level's hint lines still win it.
+int RunSturdy(const SimArgs& args, std::ostream& out, std::ostream& err);
 // A picture of a level some seconds after it opens.
 int RunRender(const SimArgs& args, std::ostream& out, std::ostream& err);
 // Simulated frames per CPU second and set-up times.

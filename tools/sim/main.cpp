@@ -36,6 +36,7 @@ int Main(int argc, char** argv) {
   if (command == "list") return RunList(*args, std::cout, std::cerr);
   if (command == "play") return RunPlay(*args, std::cout, std::cerr);
   if (command == "verify") return RunVerify(*args, std::cout, std::cerr);
+  if (command == "sturdy") return RunSturdy(*args, std::cout, std::cerr);
   if (command == "render") return RunRender(*args, std::cout, std::cerr);
   if (command == "fix-hinges") return RunFixHinges(*args, std::cout, std::cerr);
   if (command == "fix-ropes") return RunFixRopes(*args, std::cout, std::cerr);
