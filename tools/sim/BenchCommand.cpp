@@ -95,39 +95,30 @@ Result<BenchFigures> BenchLevel(const SimLevel& level, const SimArgs& args) {
 }  // namespace
 
 int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err) {
-  const std::filesystem::path folder = LevelsFolder(args);
-  Result<LevelCatalogue> catalogue = OpenCatalogue(folder);
-  if (!catalogue) {
-    err << "inkleap-sim: " << catalogue.ErrorMessage() << "\n";
-    return 1;
-  }
   std::vector<double> speeds, setUps;
   std::string slowest;
   double slowestSpeed = 0.0;
-  int failed = 0;
-  for (const std::string& name : LevelNames(*catalogue, args.levels)) {
-    Result<SimLevel> level = ResolveLevel(*catalogue, folder, name);
-    Result<BenchFigures> figures = level ? BenchLevel(*level, args) : Result<BenchFigures>(Error{level.ErrorMessage()});
-    const std::string shown = level ? level->name : name;
-    if (!figures) {
-      ++failed;
-      out << shown << " FAILED: " << figures.ErrorMessage() << "\n";
-      continue;
-    }
+  Result<int> failed = ForEachLevel(LevelsFolder(args), args.levels, out, [&](const SimLevel& level) -> Result<void> {
+    Result<BenchFigures> figures = BenchLevel(level, args);
+    if (!figures) return Error{figures.ErrorMessage()};
     if (speeds.empty() || figures->framesPerSecond < slowestSpeed) {
-      slowest = shown;
+      slowest = level.name;
       slowestSpeed = figures->framesPerSecond;
     }
     speeds.push_back(figures->framesPerSecond);
     setUps.push_back(figures->setUpMs);
-    out << shown << ": " << Rounded(figures->framesPerSecond, 0) << " frames per CPU second (" << figures->frames
+    out << level.name << ": " << Rounded(figures->framesPerSecond, 0) << " frames per CPU second (" << figures->frames
         << " frames), set-up " << Rounded(figures->setUpMs, 3) << " ms\n";
-    out.flush();
+    return {};
+  });
+  if (!failed) {
+    err << "inkleap-sim: " << failed.ErrorMessage() << "\n";
+    return 1;
   }
   out << "median: " << Rounded(Median(speeds), 0) << " frames per CPU second\n";
   out << "median set-up: " << Rounded(Median(setUps), 3) << " ms\n";
   if (!slowest.empty()) out << "slowest: " << slowest << " at " << Rounded(slowestSpeed, 0) << " frames per CPU second\n";
-  return failed == 0 ? 0 : 1;
+  return *failed == 0 ? 0 : 1;
 }
 
 }  // namespace inkleap::sim

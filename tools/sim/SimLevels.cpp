@@ -1,5 +1,7 @@
 #include "SimLevels.h"
 
+#include <ostream>
+
 namespace inkleap::sim {
 
 namespace {
@@ -57,6 +59,23 @@ std::vector<std::string> LevelNames(const LevelCatalogue& catalogue, const std::
   std::vector<std::string> all;
   for (const LevelEntry& entry : catalogue.Entries()) all.push_back(entry.Name());
   return all;
+}
+
+Result<int> ForEachLevel(const std::filesystem::path& levelsFolder, const std::vector<std::string>& names,
+                         std::ostream& out, const std::function<Result<void>(const SimLevel& level)>& each) {
+  Result<LevelCatalogue> catalogue = OpenCatalogue(levelsFolder);
+  if (!catalogue) return Error{catalogue.ErrorMessage()};
+  int failed = 0;
+  for (const std::string& name : LevelNames(*catalogue, names)) {
+    Result<SimLevel> level = ResolveLevel(*catalogue, levelsFolder, name);
+    Result<void> done = level ? each(*level) : Result<void>(Error{level.ErrorMessage()});
+    if (!done) {
+      ++failed;
+      out << (level ? level->name : name) << " FAILED: " << done.ErrorMessage() << "\n";
+    }
+    out.flush();
+  }
+  return failed;
 }
 
 }  // namespace inkleap::sim

@@ -3,6 +3,8 @@
 // A file outside the catalogue is played as the only level of a scratch catalogue (normal/1).
 
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,5 +35,12 @@ Result<SimLevel> ResolveLevel(LevelCatalogue& catalogue, const std::filesystem::
 
 // The names of `names`, or of every catalogue level when `names` is empty.
 std::vector<std::string> LevelNames(const LevelCatalogue& catalogue, const std::vector<std::string>& names);
+
+// Runs `each` on each level of `names` (every catalogue level when empty) of `levelsFolder`, in
+// order. `each` prints its own line and returns an error to have "NAME FAILED: why" printed; a
+// level that cannot be found or read is printed so too. Returns how many failed, or the error
+// when the catalogue cannot be opened.
+Result<int> ForEachLevel(const std::filesystem::path& levelsFolder, const std::vector<std::string>& names,
+                         std::ostream& out, const std::function<Result<void>(const SimLevel& level)>& each);
 
 }  // namespace inkleap::sim

@@ -59,46 +59,28 @@ Result<bool> WinsNudged(const SimLevel& level, const SimArgs& args, const Nudge&
 }  // namespace
 
 int RunSturdy(const SimArgs& args, std::ostream& out, std::ostream& err) {
-  const std::filesystem::path folder = LevelsFolder(args);
-  Result<LevelCatalogue> catalogue = OpenCatalogue(folder);
-  if (!catalogue) {
-    err << "inkleap-sim: " << catalogue.ErrorMessage() << "\n";
-    return 1;
-  }
-  int failed = 0;
-  for (const std::string& name : LevelNames(*catalogue, args.levels)) {
-    Result<SimLevel> level = ResolveLevel(*catalogue, folder, name);
-    if (!level) {
-      ++failed;
-      out << name << " FAILED: " << level.ErrorMessage() << "\n";
-      continue;
-    }
+  Result<int> failed = ForEachLevel(LevelsFolder(args), args.levels, out, [&](const SimLevel& level) -> Result<void> {
     int wins = 0;
     std::string fails;
-    std::string error;
     for (const Nudge& nudge : NUDGES) {
-      Result<bool> won = WinsNudged(*level, args, nudge);
-      if (!won) {
-        error = won.ErrorMessage();
-        break;
-      }
+      Result<bool> won = WinsNudged(level, args, nudge);
+      if (!won) return Error{won.ErrorMessage()};
       if (*won) {
         ++wins;
       } else {
         fails += (fails.empty() ? "" : ", ") + std::string(nudge.name);
       }
     }
-    if (!error.empty()) {
-      ++failed;
-      out << level->name << " FAILED: " << error << "\n";
-      continue;
-    }
-    out << level->name << ": " << wins << "/" << std::size(NUDGES) << " sturdy";
+    out << level.name << ": " << wins << "/" << std::size(NUDGES) << " sturdy";
     if (!fails.empty()) out << " (fails: " << fails << ")";
     out << "\n";
-    out.flush();
+    return {};
+  });
+  if (!failed) {
+    err << "inkleap-sim: " << failed.ErrorMessage() << "\n";
+    return 1;
   }
-  return failed == 0 ? 0 : 1;
+  return *failed == 0 ? 0 : 1;
 }
 
 }  // namespace inkleap::sim

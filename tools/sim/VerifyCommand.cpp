@@ -31,29 +31,21 @@ Result<PlayOutcome> VerifyLevel(const SimLevel& level, const SimArgs& args) {
 }  // namespace
 
 int RunVerify(const SimArgs& args, std::ostream& out, std::ostream& err) {
-  const std::filesystem::path folder = LevelsFolder(args);
-  Result<LevelCatalogue> catalogue = OpenCatalogue(folder);
-  if (!catalogue) {
-    err << "inkleap-sim: " << catalogue.ErrorMessage() << "\n";
+  int passed = 0;
+  Result<int> failed = ForEachLevel(LevelsFolder(args), args.levels, out, [&](const SimLevel& level) -> Result<void> {
+    Result<PlayOutcome> outcome = VerifyLevel(level, args);
+    if (!outcome) return Error{outcome.ErrorMessage()};
+    ++passed;
+    out << level.name << " passed: " << outcome->medals << " medals, ink " << Rounded(outcome->inkLeft, 2) << "/"
+        << outcome->maxInk << " left, won after " << Rounded(outcome->seconds, 2) << " s\n";
+    return {};
+  });
+  if (!failed) {
+    err << "inkleap-sim: " << failed.ErrorMessage() << "\n";
     return 1;
   }
-  int passed = 0, failed = 0;
-  for (const std::string& name : LevelNames(*catalogue, args.levels)) {
-    Result<SimLevel> level = ResolveLevel(*catalogue, folder, name);
-    Result<PlayOutcome> outcome = level ? VerifyLevel(*level, args) : Result<PlayOutcome>(Error{level.ErrorMessage()});
-    const std::string shown = level ? level->name : name;
-    if (outcome) {
-      ++passed;
-      out << shown << " passed: " << outcome->medals << " medals, ink " << Rounded(outcome->inkLeft, 2) << "/"
-          << outcome->maxInk << " left, won after " << Rounded(outcome->seconds, 2) << " s\n";
-    } else {
-      ++failed;
-      out << shown << " FAILED: " << outcome.ErrorMessage() << "\n";
-    }
-    out.flush();
-  }
-  out << passed << " passed, " << failed << " failed\n";
-  return failed == 0 ? 0 : 1;
+  out << passed << " passed, " << *failed << " failed\n";
+  return *failed == 0 ? 0 : 1;
 }
 
 }  // namespace inkleap::sim
