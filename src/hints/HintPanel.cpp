@@ -21,14 +21,9 @@ void HintPanel::OnDestroy() {
 }
 
 void HintPanel::Active() {
-  closing_ = false;
-  hints::Play(SFX::popUpOpen);
-  if (BackButton::Instance) BackButton::Instance->SetUp(*this);
-  GetGameObject().SetActive(true);
+  Panel::Active();
   Init();
 }
-
-bool HintPanel::IsShown() const { return GetGameObject().ActiveSelf(); }
 
 void HintPanel::Init() {
   if (GameObject* mark = watchVideoIcon.Get()) mark->SetActive(PrefInfo::GetTotalHint() <= 0);
@@ -36,33 +31,19 @@ void HintPanel::Init() {
 }
 
 void HintPanel::Close() {
-  if (closing_) return;
+  if (IsClosing()) return;
   hints::EnableHud();
-  hints::Play(SFX::clickSFX);
-  Back();
-  if (BackButton::Instance) BackButton::Instance->Back(false);
+  Panel::Close();
 }
 
 void HintPanel::OnBack() {
-  if (closing_) return;
+  if (IsClosing()) return;
   hints::EnableHud();
-  Back();
-}
-
-void HintPanel::Back() {
-  closing_ = true;
-  hints::Play(SFX::popUpClose);
-  Panel::PlayClose(GetGameObject(), closeStepAdded_, [this] { Deactive(); });
-}
-
-void HintPanel::Deactive() {
-  closing_ = false;
-  if (BackButton::Instance) BackButton::Instance->Done();
-  GetGameObject().SetActive(false);
+  Panel::OnBack();
 }
 
 void HintPanel::UseHint() {
-  if (closing_) return;
+  if (IsClosing()) return;
   const bool video = HintManager::Instance && HintManager::Instance->canWatchAd;
   if (!video && PrefInfo::GetTotalHint() <= 0) return;
   Close();

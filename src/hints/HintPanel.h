@@ -29,18 +29,12 @@ class HintPanel : public Panel, public ICleanable {
 
   // Opening sound, registers with the back stack, shows, fills.
   void Active() override;
-  // The panel is shown (until its closing animation ends).
-  virtual bool IsShown() const;
   // Shows the video mark exactly when the stored hint total is 0 or less.
   void Init() override;
   // Its cross: gives the HUD its buttons back, click sound, Back(), pops the back stack.
   void Close() override;
   // The back key: gives the HUD its buttons back, then Back().
   void OnBack() override;
-  // Fires the "Close" animation and plays the closing sound; the animation's end calls Deactive.
-  void Back();
-  // Tells the back stack the panel finished hiding, and hides it.
-  void Deactive();
   void Clean() override {}
   // The use button: with a video allowed or a hint in stock, closes and uses the HUD's hint.
   void UseHint();
@@ -49,11 +43,6 @@ class HintPanel : public Panel, public ICleanable {
  protected:
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  bool closeStepAdded_ = false;
-  // Back() ran and the panel has not hidden yet.
-  bool closing_ = false;
 };
 
 // Builds the hidden "HintPanel" on `canvas` with its "UseHint" and "Close" buttons.

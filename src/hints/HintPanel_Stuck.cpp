@@ -20,47 +20,20 @@ void HintPanel_Stuck::OnDestroy() {
 }
 
 void HintPanel_Stuck::Active() {
-  closing_ = false;
   hints::Play(SFX::clickSFX);
   if (BackButton::Instance) BackButton::Instance->SetUp(*this);
-  GetGameObject().SetActive(true);
+  Show();
   Init();
   hints::Play(SFX::popUpOpen);
 }
-
-bool HintPanel_Stuck::IsShown() const { return GetGameObject().ActiveSelf(); }
 
 void HintPanel_Stuck::Init() {
   if (GameObject* mark = watchVideoIcon_Hint.Get()) mark->SetActive(PrefInfo::GetTotalHint() <= 0);
   if (GameObject* mark = watchVideoIcon_Skip.Get()) mark->SetActive(PrefInfo::GetTotalSkip() <= 0);
 }
 
-void HintPanel_Stuck::Close() {
-  if (closing_) return;
-  hints::Play(SFX::clickSFX);
-  Back();
-  if (BackButton::Instance) BackButton::Instance->Back(false);
-}
-
-void HintPanel_Stuck::OnBack() {
-  if (closing_) return;
-  Back();
-}
-
-void HintPanel_Stuck::Back() {
-  closing_ = true;
-  hints::Play(SFX::popUpClose);
-  Panel::PlayClose(GetGameObject(), closeStepAdded_, [this] { Deactive(); });
-}
-
-void HintPanel_Stuck::Deactive() {
-  closing_ = false;
-  if (BackButton::Instance) BackButton::Instance->Done();
-  GetGameObject().SetActive(false);
-}
-
 void HintPanel_Stuck::ShowHint() {
-  if (closing_) return;
+  if (IsClosing()) return;
   hints::Play(SFX::clickSFX);
   Close();
   if (GameController::Instance) GameController::Instance->StopWaitingForStuckHintPanel();
@@ -68,7 +41,7 @@ void HintPanel_Stuck::ShowHint() {
 }
 
 void HintPanel_Stuck::Skip() {
-  if (closing_) return;
+  if (IsClosing()) return;
   hints::Play(SFX::clickSFX);
   Close();
   if (GameController::Instance) GameController::Instance->StopWaitingForStuckHintPanel();

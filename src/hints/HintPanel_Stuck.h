@@ -26,18 +26,8 @@ class HintPanel_Stuck : public Panel, public ICleanable {
 
   // Click sound, registers with the back stack, shows, fills, opening sound.
   void Active() override;
-  // The panel is shown (until its closing animation ends).
-  virtual bool IsShown() const;
   // Shows each video mark exactly when its stored total is 0 or less.
   void Init() override;
-  // Its cross: click sound, Back(), pops the back stack.
-  void Close() override;
-  // The back key: Back().
-  void OnBack() override;
-  // Fires the "Close" animation and plays the closing sound; the animation's end calls Deactive.
-  void Back();
-  // Tells the back stack the panel finished hiding, and hides it.
-  void Deactive();
   void Clean() override {}
   // The choices: close, tell the controller a choice was made, use the HUD's hint or skip.
   void ShowHint();
@@ -47,10 +37,6 @@ class HintPanel_Stuck : public Panel, public ICleanable {
  protected:
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  bool closeStepAdded_ = false;
-  bool closing_ = false;
 };
 
 // Builds the hidden "HintPanel_Stuck" on `canvas` with its "ShowHint", "Skip" and "Close" buttons.

@@ -23,14 +23,11 @@ void SkipPanel::OnDestroy() {
 }
 
 void SkipPanel::Active() {
-  closing_ = false;
   if (BackButton::Instance) BackButton::Instance->SetUp(*this);
   hints::Play(SFX::popUpOpen);
-  GetGameObject().SetActive(true);
+  Show();
   Init();
 }
-
-bool SkipPanel::IsShown() const { return GetGameObject().ActiveSelf(); }
 
 void SkipPanel::Init() {
   const int skips = PrefInfo::GetTotalSkip();
@@ -40,33 +37,13 @@ void SkipPanel::Init() {
   }
 }
 
-void SkipPanel::Close() {
-  if (closing_) return;
-  hints::Play(SFX::clickSFX);
-  Back();
-  if (BackButton::Instance) BackButton::Instance->Back(false);
-}
-
-void SkipPanel::OnBack() {
-  if (closing_) return;
-  Back();
-}
-
-void SkipPanel::Back() {
-  closing_ = true;
-  hints::Play(SFX::popUpClose);
-  Panel::PlayClose(GetGameObject(), closeStepAdded_, [this] { Deactive(); });
-}
-
 void SkipPanel::Deactive() {
-  closing_ = false;
-  if (BackButton::Instance) BackButton::Instance->Done();
+  Panel::Deactive();
   hints::EnableHud();
-  GetGameObject().SetActive(false);
 }
 
 void SkipPanel::UseSkip() {
-  if (closing_) return;
+  if (IsClosing()) return;
   const bool video = HintManager::Instance && HintManager::Instance->canWatchAd;
   if (!video && PrefInfo::GetTotalSkip() <= 0) return;
   Close();

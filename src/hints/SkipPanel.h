@@ -29,18 +29,10 @@ class SkipPanel : public Panel, public ICleanable {
 
   // Registers with the back stack, opening sound, shows, fills.
   void Active() override;
-  // The panel is shown (until its closing animation ends).
-  virtual bool IsShown() const;
   // Shows the video mark exactly when the stored skip total is 0 or less.
   void Init() override;
-  // Its cross: click sound, Back(), pops the back stack.
-  void Close() override;
-  // The back key: Back().
-  void OnBack() override;
-  // Fires the "Close" animation and plays the closing sound; the animation's end calls Deactive.
-  void Back();
-  // Tells the back stack the panel finished hiding, gives the HUD its buttons back and hides.
-  void Deactive();
+  // Tells the back stack the panel finished hiding, hides it and gives the HUD its buttons back.
+  void Deactive() override;
   void Clean() override {}
   // The use button: with a video allowed or a skip in stock, closes and uses the HUD's skip.
   void UseSkip();
@@ -49,10 +41,6 @@ class SkipPanel : public Panel, public ICleanable {
  protected:
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  bool closeStepAdded_ = false;
-  bool closing_ = false;
 };
 
 // Builds the hidden "SkipPanel" on `canvas` with its "UseSkip" and "Close" buttons.

@@ -188,7 +188,7 @@ Routine GameController::WaitForStuckHIntPanel() {
   // Without a stuck prompt in the scene the level simply restarts (the prompt counts as shown).
   if (HintPanel_Stuck::Instance) {
     HintPanel_Stuck::Instance->Active();
-    co_await Until([] { return !HintPanel_Stuck::Instance || !HintPanel_Stuck::Instance->IsShown(); });
+    co_await Until([] { return !HintPanel_Stuck::Instance || !HintPanel_Stuck::Instance->IsActive(); });
   }
   if (!isUsingHint) {
     play::FlashScreen();

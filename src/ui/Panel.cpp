@@ -19,23 +19,33 @@ void Play(SFX name) {
 void Panel::Active() {
   Play(SFX::popUpOpen);
   if (BackButton::Instance) BackButton::Instance->SetUp(*this);
+  Show();
+}
+
+void Panel::Show() {
+  closing_ = false;
   GetGameObject().SetActive(true);
 }
 
 void Panel::Close() {
+  if (closing_) return;
   Play(SFX::clickSFX);
   Back();
   if (BackButton::Instance) BackButton::Instance->Back(false);
 }
 
-void Panel::OnBack() { Back(); }
+void Panel::OnBack() {
+  if (!closing_) Back();
+}
 
 void Panel::Deactive() {
+  closing_ = false;
   if (BackButton::Instance) BackButton::Instance->Done();
   GetGameObject().SetActive(false);
 }
 
 void Panel::Back() {
+  closing_ = true;
   Play(SFX::popUpClose);
   PlayClose(GetGameObject(), closeStepAdded_, [this] { Deactive(); });
 }

@@ -2,6 +2,8 @@
 // The protocol every pop-up follows: Active shows it and registers it with the back stack, Back
 // plays its "Close" animation, whose end hides it (Deactive), Close is its own close button and
 // OnBack answers the back key. Each panel sits on its own object and is shown by activating it.
+// While it closes, its close button and the back key do nothing: a second press would restart
+// the animation and pop the back stack once more.
 
 #include <functional>
 
@@ -31,13 +33,15 @@ class Panel : public Component, public IOnBack {
   void OnBack() override;
 
   // Tells the back stack the panel finished hiding and hides it.
-  void Deactive();
+  virtual void Deactive();
   // Fires the "Close" animation and plays the closing sound; the animation's end calls Deactive.
   // A panel with no Animator hides at once.
   void Back();
 
-  // The panel is shown.
+  // The panel is shown (until its closing animation ends).
   bool IsActive() const;
+  // Back() ran and the panel has not hidden yet.
+  bool IsClosing() const { return closing_; }
 
   // Gives a panel's object the usual animator: a pop-in as it shows and the "Close" clip.
   static Animator& AddPopUpAnimator(GameObject& panelObject);
@@ -45,9 +49,14 @@ class Panel : public Component, public IOnBack {
   // first time, as `stepAdded` records); with no Animator it calls `hide` at once.
   static void PlayClose(GameObject& panelObject, bool& stepAdded, const std::function<void()>& hide);
 
+ protected:
+  // Shows the panel's object, open again for its buttons and the back key.
+  void Show();
+
  private:
   // The Animator's "Close" end step is added once.
   bool closeStepAdded_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace inkleap

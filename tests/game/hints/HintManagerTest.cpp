@@ -29,7 +29,7 @@ TEST_F(HintManagerTest, AHintIsPaidOncePerLevel) {
   EXPECT_EQ(ShownLines(), 0) << "a retry starts without the hint";
   // With the stock empty the HUD offers the panel; its button shows the paid hint for free.
   ASSERT_TRUE(Tap("ShowHintPanel"));
-  ASSERT_TRUE(HintPanel::Instance->IsShown());
+  ASSERT_TRUE(HintPanel::Instance->IsActive());
   ASSERT_TRUE(Tap("UseHint"));
   EXPECT_EQ(ShownLines(), 1);
   EXPECT_EQ(PrefInfo::GetTotalHint(), 0);

@@ -28,9 +28,9 @@ class PanelCloseTest : public HintScene, public ::testing::WithParamInterface<Cl
  protected:
   bool Shown(Which which) {
     switch (which) {
-      case Which::Hint: return HintPanel::Instance->IsShown();
-      case Which::Skip: return SkipPanel::Instance->IsShown();
-      case Which::Stuck: return HintPanel_Stuck::Instance->IsShown();
+      case Which::Hint: return HintPanel::Instance->IsActive();
+      case Which::Skip: return SkipPanel::Instance->IsActive();
+      case Which::Stuck: return HintPanel_Stuck::Instance->IsActive();
     }
     return false;
   }
@@ -96,7 +96,7 @@ TEST_F(HintPanelsTest, WithNoHintAndNoVideoTheUseButtonDoesNothing) {
   ASSERT_TRUE(Tap("ShowHintPanel"));
   ASSERT_TRUE(Tap("UseHint"));
   Seconds(0.6);
-  EXPECT_TRUE(HintPanel::Instance->IsShown());
+  EXPECT_TRUE(HintPanel::Instance->IsActive());
   EXPECT_EQ(ShownLines(), 0);
 }
 
@@ -107,11 +107,11 @@ TEST_F(HintPanelsTest, TheStuckPromptsHintShowsTheLineInsteadOfRestarting) {
     ASSERT_TRUE(Tap("Retry")) << "retry " << retry;
     Seconds(0.5);
   }
-  ASSERT_TRUE(HintPanel_Stuck::Instance->IsShown()) << "the tenth retry";
+  ASSERT_TRUE(HintPanel_Stuck::Instance->IsActive()) << "the tenth retry";
   const int attempts = GameController::Instance->playAttemp;
   ASSERT_TRUE(Tap("ShowHint"));
   Seconds(1.0);
-  EXPECT_FALSE(HintPanel_Stuck::Instance->IsShown());
+  EXPECT_FALSE(HintPanel_Stuck::Instance->IsActive());
   EXPECT_EQ(GameController::Instance->playAttemp, attempts) << "the level goes on with its hint";
   EXPECT_EQ(ShownLines(), 1);
   EXPECT_EQ(PrefInfo::GetTotalHint(), 0);

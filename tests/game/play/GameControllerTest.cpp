@@ -10,15 +10,13 @@
 namespace inkleap::test {
 namespace {
 
-// A stuck prompt that stays open until the test closes it.
+// A stuck prompt that stays open until the test hides it.
 class FakeStuckPanel : public HintPanel_Stuck {
  public:
   void Active() override {
-    shown = true;
+    Show();
     ++opened;
   }
-  bool IsShown() const override { return shown; }
-  bool shown = false;
   int opened = 0;
 
  protected:
@@ -59,7 +57,7 @@ TEST_F(GameControllerTest, TenthRetryOfARunOpensTheStuckPromptOnce) {
     if (prompt) {
       EXPECT_EQ(prompt->opened, 1);
       EXPECT_EQ(game.playAttemp, attempts) << "no restart while the prompt is open";
-      prompt->shown = false;  // closed without choosing
+      prompt->GetGameObject().SetActive(false);  // closed without choosing
       Wait(0.3);
     }
     EXPECT_EQ(game.playAttemp, attempts + 1) << "the tenth retry restarts once the prompt is gone";
