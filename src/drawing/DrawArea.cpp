@@ -1,5 +1,7 @@
 #include "drawing/DrawArea.h"
 
+#include <cmath>
+
 #include "drawing/DrawAreaLook_internal.h"
 #include "drawing/DrawingCalls_internal.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +12,31 @@
 #include "play/format/LevelObjects.h"
 
 namespace inkleap {
+
+namespace {
+
+// Strokes fall as things do.
+constexpr float PULL = 9.81f;
+
+}  // namespace
+
+std::optional<Vec2> StrokePull(AreaType type) {
+  switch (type) {
+    case AreaType::Static: return std::nullopt;
+    case AreaType::Right: return Vec2{PULL, 0.0f};
+    case AreaType::Down: return Vec2{0.0f, -PULL};
+    case AreaType::Left: return Vec2{-PULL, 0.0f};
+    case AreaType::None:
+    case AreaType::Up: break;
+  }
+  return Vec2{0.0f, PULL};
+}
+
+std::optional<float> StrokePullDegrees(AreaType type) {
+  const std::optional<Vec2> pull = StrokePull(type);
+  if (!pull) return std::nullopt;
+  return std::atan2(pull->y, pull->x) * RAD2DEG;
+}
 
 DrawArea& DrawArea::Create(GameObject& parent, const DrawAreaDef& def) {
   Scene& scene = parent.GetScene();

@@ -8,6 +8,7 @@
 // its pull at a glance — arrows pointing the way strokes fall, or hatching for a Static area,
 // whose strokes stay where they are drawn.
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -21,6 +22,11 @@ class LineRenderer;
 class MeshRenderer;
 class SpriteRenderer;
 struct DrawAreaDef;
+
+// The pull (units/s²) on strokes drawn in an area of `type`; none for Static, whose strokes stay.
+std::optional<Vec2> StrokePull(AreaType type);
+// The way that pull points, degrees counter-clockwise from +x; none for Static.
+std::optional<float> StrokePullDegrees(AreaType type);
 
 // See the top of this file.
 class DrawArea : public Component {

@@ -32,19 +32,6 @@ GameObject& Child(GameObject& parent, const char* name, Vec2 at, float degrees =
   return object;
 }
 
-// The way strokes of the area are pulled, in degrees from +x; nothing for a Static area.
-std::optional<float> PullDegrees(AreaType type) {
-  switch (type) {
-    case AreaType::Static: return std::nullopt;
-    case AreaType::Right: return 0.0f;
-    case AreaType::Left: return 180.0f;
-    case AreaType::Down: return -90.0f;
-    case AreaType::None:
-    case AreaType::Up: break;
-  }
-  return 90.0f;
-}
-
 void AddGlyphCell(DrawArea& area, std::vector<SpriteRenderer*>& glyphs, Vec2 at) {
   SpriteRenderer& sprite = Child(area.GetGameObject(), "Glyph", at).AddComponent<SpriteRenderer>();
   sprite.SetSortingLayerName(AREA_LAYER);
@@ -115,7 +102,7 @@ void DrawAreaLook::Build(DrawArea& area, Vec2 size) {
   const int columns = std::max(1, static_cast<int>(size.x / CELL));
   const int rows = std::max(1, static_cast<int>(size.y / CELL));
   const Vec2 cell{size.x / columns, size.y / rows};
-  const std::optional<float> pull = PullDegrees(area.typeArea);
+  const std::optional<float> pull = StrokePullDegrees(area.typeArea);
   const float arrowLength = ARROW_LENGTH * std::clamp(std::min(cell.x, cell.y) / CELL, SMALLEST_ARROW, 1.0f);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {

@@ -27,20 +27,6 @@ namespace {
 
 // A quarter turn, as the outline is built with it.
 constexpr float QUARTER_TURN = 1.5707964f;
-// Pull of a draw area's strokes (m/s²).
-constexpr float PULL = 9.81f;
-
-Vec2 GravityOf(AreaType type) {
-  switch (type) {
-    case AreaType::Right: return {PULL, 0.0f};
-    case AreaType::Down: return {0.0f, -PULL};
-    case AreaType::Left: return {-PULL, 0.0f};
-    case AreaType::None:
-    case AreaType::Up:
-    case AreaType::Static: break;
-  }
-  return {0.0f, PULL};
-}
 
 }  // namespace
 
@@ -275,7 +261,7 @@ void DrawingManager::SetGravity(AreaType type) {
   }
   body->SetType(BodyType::Dynamic);
   if (BlockDrawing* drawn = stroke->GetComponent<BlockDrawing>()) {
-    drawn->SetG(GravityOf(type));
+    drawn->SetG(StrokePull(type).value_or(Vec2{}));
     drawn->type = _blockType;
   }
 }

@@ -21,24 +21,11 @@ constexpr float ALPHA = 0.05f;
 // Over the area's fill, with its glyphs and under its arrows.
 constexpr int ORDER = 1;
 
-// The way strokes of `type` fall, degrees from +x; nothing for a Static area.
-std::optional<float> PullDegrees(AreaType type) {
-  switch (type) {
-    case AreaType::Static: return std::nullopt;
-    case AreaType::Right: return 0.0f;
-    case AreaType::Left: return 180.0f;
-    case AreaType::Down: return -90.0f;
-    case AreaType::None:
-    case AreaType::Up: break;
-  }
-  return 90.0f;
-}
-
 }  // namespace
 
 void ScrollSprite::AddTo(DrawArea& area, Vec2 size) {
   Scene& scene = area.GetScene();
-  const std::optional<float> pull = PullDegrees(area.typeArea);
+  const std::optional<float> pull = StrokePullDegrees(area.typeArea);
   const float degrees = pull.value_or(0.0f);
   // The tiles run along the pull: +x of the field is the way strokes fall.
   const bool across = std::abs(std::sin(degrees * DEG2RAD)) > 0.5f;

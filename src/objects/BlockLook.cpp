@@ -7,6 +7,7 @@
 #include "objects/ObjectLook_internal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/geometry/Shapes.h"
 #include "platform/geometry/Polygon.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -39,24 +40,9 @@ constexpr int GRAIN_POINTS = 9;
 
 float SideOf(const Rect& bounds) { return std::min(bounds.width, bounds.height); }
 
-LineRenderer& AddLine(GameObject& parent, std::span<const Vec2> points, Color color, float width, int order) {
-  GameObject& child = parent.GetScene().CreateObject("Line", &parent);
-  LineRenderer& line = child.AddComponent<LineRenderer>();
-  line.useWorldSpace = false;
-  line.SetPositions(points);
-  line.SetWidth(width);
-  line.SetColor(color);
-  line.SetSortingLayerName(LEVEL_LAYER);
-  line.sortingOrder = order;
-  return line;
-}
 
 void AddDisc(GameObject& parent, Vec2 at, float radius, Color color, int order) {
-  std::vector<Vec2> disc;
-  for (int i = 0; i < RIVET_CORNERS; ++i) {
-    const float angle = 2.0f * PI * static_cast<float>(i) / RIVET_CORNERS;
-    disc.push_back(at + Vec2{std::cos(angle), std::sin(angle)} * radius);
-  }
+  const std::vector<Vec2> disc = CirclePoints(at, radius, RIVET_CORNERS);
   GameObject& child = parent.GetScene().CreateObject("Rivet", &parent);
   MeshRenderer& mesh = child.AddComponent<MeshRenderer>();
   mesh.SetOutline(disc);
@@ -93,7 +79,7 @@ void AddMetal(GameObject& marks, std::span<const Vec2> outline, const Rect& boun
   if (const auto chord = InsetChord(outline, bounds, 0.62f, inset)) {
     const float y = bounds.y + 0.62f * bounds.height;
     const Vec2 sheen[] = {{chord->left, y}, {chord->right, y}};
-    AddLine(marks, sheen, SHEEN, std::clamp(STROKE_FRACTION * side, STROKE_MIN, STROKE_MAX), order);
+    AddLocalLine(marks, "Line", sheen, SHEEN, std::clamp(STROKE_FRACTION * side, STROKE_MIN, STROKE_MAX), order);
   }
 }
 
@@ -107,7 +93,7 @@ void AddPlastic(GameObject& marks, std::span<const Vec2> outline, const Rect& bo
   const float y = bounds.y + t * bounds.height;
   const float length = chord->right - chord->left;
   const Vec2 gloss[] = {{chord->left, y}, {chord->left + 0.45f * length, y}};
-  AddLine(marks, gloss, GLOSS, width, order);
+  AddLocalLine(marks, "Line", gloss, GLOSS, width, order);
   const float dot = chord->left + 0.45f * length + 2.2f * width;
   if (dot < chord->right) AddDisc(marks, {dot, y}, 0.5f * width, GLOSS, order);
 }
@@ -126,7 +112,7 @@ void AddWood(GameObject& marks, std::span<const Vec2> outline, const Rect& bound
       const float wave = GRAIN_WAVE * side * std::sin(2.0f * PI * (u * 1.5f + 0.3f * static_cast<float>(i)));
       grain.push_back({Lerp(chord->left, chord->right, u), y + wave});
     }
-    AddLine(marks, grain, GRAIN, width, order);
+    AddLocalLine(marks, "Line", grain, GRAIN, width, order);
   }
 }
 

@@ -1,11 +1,12 @@
 #include "objects/ObjectLook_internal.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "objects/ObjectServices_internal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/geometry/Shapes.h"
+#include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -48,10 +49,7 @@ std::vector<Vec2> ColliderOutline(const Collider2D& collider) {
     const Vec2 half = box->Size() * 0.5f;
     outline = {offset - half, offset + Vec2{half.x, -half.y}, offset + half, offset + Vec2{-half.x, half.y}};
   } else if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
-    for (int i = 0; i < CIRCLE_CORNERS; ++i) {
-      const float angle = 2.0f * PI * static_cast<float>(i) / CIRCLE_CORNERS;
-      outline.push_back(offset + Vec2{std::cos(angle), std::sin(angle)} * circle->Radius());
-    }
+    outline = CirclePoints(offset, circle->Radius(), CIRCLE_CORNERS);
   } else if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(&collider)) {
     if (polygon->PathCount() > 0) {
       for (Vec2 p : polygon->GetPath(0)) outline.push_back(offset + p);
@@ -93,6 +91,19 @@ SpriteRenderer& AddIconChild(GameObject& parent, std::string name, const std::st
   sprite.SetSortingLayerName(LEVEL_LAYER);
   sprite.sortingOrder = order;
   return sprite;
+}
+
+LineRenderer& AddLocalLine(GameObject& parent, std::string name, std::span<const Vec2> points, Color color,
+                           float width, int order) {
+  GameObject& child = parent.GetScene().CreateObject(std::move(name), &parent);
+  LineRenderer& line = child.AddComponent<LineRenderer>();
+  line.useWorldSpace = false;
+  line.SetPositions(points);
+  line.SetWidth(width);
+  line.SetColor(color);
+  line.SetSortingLayerName(LEVEL_LAYER);
+  line.sortingOrder = order;
+  return line;
 }
 
 }  // namespace inkleap

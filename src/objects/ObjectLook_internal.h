@@ -14,6 +14,7 @@ namespace inkleap {
 
 class Collider2D;
 class GameObject;
+class LineRenderer;
 class MeshRenderer;
 class SpriteRenderer;
 
@@ -48,6 +49,10 @@ void TintRimmedMesh(MeshRenderer& mesh, Color color);
 float GlyphSizeFor(Rect bounds);
 // Adds the class glyph of `type` (none for class None) on `color`, `size` across at `at`.
 SpriteRenderer* AddClassGlyph(GameObject& parent, BlockType type, Color color, float size, Vec2 at, int order);
+
+// A line through `points` in the local space of a new child `name` of `parent`, on the level layer.
+LineRenderer& AddLocalLine(GameObject& parent, std::string name, std::span<const Vec2> points, Color color,
+                           float width, int order);
 
 // A sprite renderer of the icon `icon`, `size` across, on a child `name` of `parent`.
 SpriteRenderer& AddIconChild(GameObject& parent, std::string name, const std::string& icon, float size, int order);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "objects/ObjectServices_internal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/geometry/Shapes.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -48,28 +48,6 @@ constexpr float REACH_WIDTH = 0.03f;
 constexpr float REACH_DASH = 0.14f;
 constexpr int REACH_CORNERS = 72;
 
-std::vector<Vec2> Circle(float radius, int corners) {
-  std::vector<Vec2> points;
-  for (int i = 0; i < corners; ++i) {
-    const float angle = 2.0f * PI * static_cast<float>(i) / static_cast<float>(corners);
-    points.push_back(Vec2{std::cos(angle), std::sin(angle)} * radius);
-  }
-  return points;
-}
-
-LineRenderer& AddLocalLine(GameObject& parent, std::string name, std::span<const Vec2> points, Color color,
-                           float width, int order) {
-  GameObject& child = parent.GetScene().CreateObject(std::move(name), &parent);
-  LineRenderer& line = child.AddComponent<LineRenderer>();
-  line.useWorldSpace = false;
-  line.SetPositions(points);
-  line.SetWidth(width);
-  line.SetColor(color);
-  line.SetSortingLayerName(LEVEL_LAYER);
-  line.sortingOrder = order;
-  return line;
-}
-
 // The picture is the crate's first child, hidden while it blows; the reach ring is part of it.
 void AddCratePicture(GameObject& crate, Vec2 size) {
   GameObject& picture = crate.GetScene().CreateObject("Picture", &crate);
@@ -83,12 +61,12 @@ void AddCratePicture(GameObject& crate, Vec2 size) {
   AddLocalLine(picture, "Brace", braceA, BRACE_COLOR, BRACE_FRACTION * side, CRATE_ORDER);
   AddLocalLine(picture, "Brace", braceB, BRACE_COLOR, BRACE_FRACTION * side, CRATE_ORDER);
   GameObject& warning = crate.GetScene().CreateObject("Warning", &picture);
-  const std::vector<Vec2> disc = Circle(WARNING_FRACTION * side, WARNING_CORNERS);
+  const std::vector<Vec2> disc = CirclePoints({}, WARNING_FRACTION * side, WARNING_CORNERS);
   AddRimmedMesh(warning, disc, WARNING_COLOR, CRATE_ORDER + 1);
   AddIconChild(warning, "Mark", "exclamation", 1.3f * WARNING_FRACTION * side, CRATE_ORDER + 1).color = MARK_COLOR;
 
   const CircleCollider2D* reach = crate.GetComponent<CircleCollider2D>();
-  LineRenderer& ring = AddLocalLine(picture, "Reach", Circle(reach ? reach->Radius() : 0.0f, REACH_CORNERS),
+  LineRenderer& ring = AddLocalLine(picture, "Reach", CirclePoints({}, reach ? reach->Radius() : 0.0f, REACH_CORNERS),
                                     REACH_COLOR, REACH_WIDTH, ZONE_ORDER);
   ring.loop = true;
   ring.material.dashLength = REACH_DASH;
