@@ -45,17 +45,15 @@ Field FieldOf(const LevelFile& level) {
 
 const JsonPath CONTENT = JsonPath{}.Field("content");
 
-std::string Text(Vec2 p) { return PointText(p); }
-
 // A computed point, to a thousandth of a unit.
 std::string RoundedText(Vec2 p) {
   const auto round = [](float v) { return std::round(v * 1000.0f) / 1000.0f + 0.0f; };
-  return Text({round(p.x), round(p.y)});
+  return PointText({round(p.x), round(p.y)});
 }
 
 void CheckInside(const JsonPath& path, Vec2 p, const Region& region) {
   CheckFinite(path, p);
-  if (!region.Contains(p)) Fail(path, Text(p) + " lies outside " + region.Describe());
+  if (!region.Contains(p)) Fail(path, PointText(p) + " lies outside " + region.Describe());
 }
 
 std::string EdgeText(size_t i, size_t n) {
@@ -103,7 +101,9 @@ void CheckDrawAreas(const LevelContent& content, const Field& field) {
       Fail(path, "bottom (" + FormatNumber(b.bottom) + ") must be less than top (" + FormatNumber(b.top) + ")");
     }
     for (Vec2 corner : {Vec2{b.left, b.bottom}, Vec2{b.right, b.top}}) {
-      if (!field.play.Contains(corner)) Fail(path, "corner " + Text(corner) + " lies outside " + field.play.Describe());
+      if (!field.play.Contains(corner)) {
+        Fail(path, "corner " + PointText(corner) + " lies outside " + field.play.Describe());
+      }
     }
   }
 }
@@ -189,7 +189,7 @@ void CheckStarBoxes(const LevelContent& content, const Field& field) {
     // Past these lines the level restarts, so a box starting there would restart it at once.
     if (std::fabs(p.x) >= STAR_BOX_LIMIT_X || p.y <= STAR_BOX_LIMIT_BOTTOM || p.y > field.play.top) {
       Fail(path.Field("position"),
-           Text(p) + " lies outside the star box's area (|x| < " + FormatNumber(STAR_BOX_LIMIT_X) + ", y from " +
+           PointText(p) + " lies outside the star box's area (|x| < " + FormatNumber(STAR_BOX_LIMIT_X) + ", y from " +
                FormatNumber(STAR_BOX_LIMIT_BOTTOM) + " to " + FormatNumber(field.play.top) + ")");
     }
     CheckRotation(path.Field("rotation"), box.rotation);
@@ -275,7 +275,7 @@ void CheckHints(const LevelContent& content, const Field& field, const LevelRule
         });
     if (!startsInArea) {
       Fail(path.Field("points").Index(0),
-           "starts at " + Text(start) + ", outside every draw area, where no stroke can start");
+           "starts at " + PointText(start) + ", outside every draw area, where no stroke can start");
     }
   }
 }
