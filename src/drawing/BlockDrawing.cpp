@@ -8,8 +8,9 @@
 #include "play/GameController.h"
 #include "play/GameLayers.h"
 #include "progress/PrefInfo.h"
-#include "scene/Controller.h"
 #include "sound/SoundManager.h"
+#include "theme/SceneTheme.h"
+#include "progress/Catalogue.h"
 
 namespace inkleap {
 
@@ -45,13 +46,11 @@ void BlockDrawing::DelayDestroy() {
 }
 
 Color BlockDrawing::EffectColor() const {
-  const Controller* root = Controller::Instance;
-  if (!root) return Color::White();
-  if (type != BlockType::None) return root->ThemeMaterialColor(static_cast<int>(type) - 1);
+  const SceneTheme* theme = SceneTheme::Instance;
+  if (!theme) return Color::White();
+  if (type != BlockType::None) return theme->MaterialColor(static_cast<int>(type) - 1);
   const GameMode mode = GameController::Instance ? GameController::Instance->selectedLevelData.mode : GameMode::normal;
-  const int perChapter = Controller::GetTotalLevelPerChapter(mode);
-  const int chapter = perChapter > 0 ? (PrefInfo::GetSelectedLevel(mode) - 1) / perChapter : 0;
-  return root->GetThemeColor(chapter, mode);
+  return theme->ChapterColor(Catalogue::Game().ChapterIndex(PrefInfo::GetSelectedLevel(mode), mode), mode);
 }
 
 }  // namespace inkleap

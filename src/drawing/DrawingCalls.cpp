@@ -3,7 +3,7 @@
 #include "play/GameController.h"
 #include "play/GameUI.h"
 #include "play/LevelMap.h"
-#include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap::drawing {
 
@@ -36,22 +36,20 @@ void ReportInk(float currentInk) {
 }
 
 Color AreaColor(BlockType type) {
-  const Controller* root = Controller::Instance;
-  if (!root || root->themeMaterials.empty()) return DEFAULT_INK;
+  const SceneTheme* scene = SceneTheme::Instance;
+  if (!scene || scene->colors.materials.empty()) return DEFAULT_INK;
   if (type == BlockType::None) {
     const PlayedTheme theme = CurrentTheme();
-    return root->GetThemeColor(theme.themeId, theme.mode);
+    return scene->ChapterColor(theme.themeId, theme.mode);
   }
-  return root->GetThemeColor(static_cast<int>(type) - 1, GameMode::normal);
+  return scene->ClassColor(static_cast<int>(type), DEFAULT_INK);
 }
 
 std::string AreaGlyph(BlockType type) {
-  const Controller* root = Controller::Instance;
-  if (!root) return {};
+  const SceneTheme* scene = SceneTheme::Instance;
+  if (!scene) return {};
   // A level's theme id is already its theme material's index (its chapter, or the mode's own theme).
-  const int index = type == BlockType::None ? CurrentTheme().themeId : static_cast<int>(type) - 1;
-  if (index < 0 || index >= static_cast<int>(root->themeMaterials.size())) return {};
-  return root->themeMaterials[static_cast<size_t>(index)].glyph;
+  return scene->ClassGlyph(type == BlockType::None ? CurrentTheme().themeId + 1 : static_cast<int>(type));
 }
 
 }  // namespace inkleap::drawing

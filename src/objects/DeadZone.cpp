@@ -16,7 +16,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "play/GameLayers.h"
 #include "play/LevelMap.h"
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 
 namespace inkleap {
 

@@ -8,7 +8,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "play/GameLayers.h"
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 
 namespace inkleap {
 

@@ -12,7 +12,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 
 namespace inkleap {
 

@@ -2,25 +2,23 @@
 
 #include "play/GameController.h"
 #include "progress/PrefInfo.h"
-#include "scene/Controller.h"
+#include "progress/Catalogue.h"
 #include "sound/SoundManager.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap {
 
 Color ClassColorOf(BlockType type, Color none) {
   if (type == BlockType::None) return none;
-  return Controller::Instance ? Controller::Instance->ClassColor(static_cast<int>(type), none) : NO_THEME_COLOR;
+  return SceneTheme::Instance ? SceneTheme::Instance->ClassColor(static_cast<int>(type), none) : NO_THEME_COLOR;
 }
 
 Color ThemeMaterialColorOf(int index) {
-  return Controller::Instance ? Controller::Instance->ThemeMaterialColor(index) : NO_THEME_COLOR;
+  return SceneTheme::Instance ? SceneTheme::Instance->MaterialColor(index) : NO_THEME_COLOR;
 }
 
 std::string ClassGlyphOf(BlockType type) {
-  const int index = static_cast<int>(type) - 1;
-  if (index < 0 || !Controller::Instance) return {};
-  const std::vector<PaletteEntry>& materials = Controller::Instance->themeMaterials;
-  return index < static_cast<int>(materials.size()) ? materials[static_cast<size_t>(index)].glyph : std::string{};
+  return SceneTheme::Instance ? SceneTheme::Instance->ClassGlyph(static_cast<int>(type)) : std::string{};
 }
 
 GameMode PlayedMode() {
@@ -31,12 +29,12 @@ int PlayedChapterIndex() {
   // The level-play controller exists only in a scene whose app root bound the progress store.
   if (!GameController::Instance) return 0;
   const GameMode mode = PlayedMode();
-  return Controller::ChapterOf(PrefInfo::GetSelectedLevel(mode), mode);
+  return Catalogue::Game().ChapterIndex(PrefInfo::GetSelectedLevel(mode), mode);
 }
 
 Color PlayedThemeColor() {
-  return Controller::Instance ? Controller::Instance->GetThemeColor(PlayedChapterIndex(), PlayedMode())
-                              : NO_THEME_COLOR;
+  return SceneTheme::Instance ? SceneTheme::Instance->ChapterColor(PlayedChapterIndex(), PlayedMode())
+                               : NO_THEME_COLOR;
 }
 
 void PlaySfx(SFX name, float volume) {

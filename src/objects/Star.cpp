@@ -10,7 +10,7 @@
 #include "platform/ui/Animator.h"
 #include "play/GameLayers.h"
 #include "play/LevelMap.h"
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 
 namespace inkleap {
 

@@ -1,6 +1,6 @@
 #include "play/DataLoader.h"
 
-#include "scene/Controller.h"
+#include "progress/Catalogue.h"
 
 namespace inkleap {
 
@@ -26,11 +26,11 @@ void DataLoader::OnDestroy() {
 
 const std::vector<Data>& DataLoader::Load() {
   if (!chains_.empty()) return chains_;
-  chains_.resize(Controller::TOTAL_MODE);
-  for (int m = 0; m < Controller::TOTAL_MODE; ++m) {
+  chains_.resize(Catalogue::TOTAL_MODE);
+  for (int m = 0; m < Catalogue::TOTAL_MODE; ++m) {
     const GameMode mode = static_cast<GameMode>(m);
-    const int chapterLevels = Controller::GetTotalLevelPerChapter(mode) * Controller::GetTotalChapter(mode);
-    const int total = Controller::GetTotalLevel(mode);
+    const int chapterLevels = Catalogue::Game().GetTotalLevelPerChapter(mode) * Catalogue::Game().GetTotalChapter(mode);
+    const int total = Catalogue::Game().GetTotalLevel(mode);
     for (int level = 1; level - 1 < chapterLevels && level - 1 < total; ++level) {
       chains_[static_cast<size_t>(m)].Add(LevelData{level, mode, nullptr});
     }

@@ -23,6 +23,8 @@
 #include "shop/CoinManager.h"
 #include "ui/BackButton.h"
 #include "ui/MessagePanel.h"
+#include "theme/SceneTheme.h"
+#include "progress/Catalogue.h"
 
 namespace inkleap {
 
@@ -74,8 +76,8 @@ void GameController::SetUp(const LevelData& levelData) {
 
   const GameMode mode = levelData.mode;
   std::optional<Color> colour = map->tempMap->theme.background;
-  if (!colour && Controller::Instance) {
-    colour = Controller::Instance->GetBackGroundColor(Controller::ChapterOf(levelData.level, mode), mode);
+  if (!colour && SceneTheme::Instance) {
+    colour = SceneTheme::Instance->ChapterBackground(Catalogue::Game().ChapterIndex(levelData.level, mode), mode);
   }
   if (colour) {
     if (Camera* camera = Camera::Main(GetScene())) camera->SetBackgroundColor(*colour);

@@ -81,7 +81,7 @@ void GameController::NextLevel() {
   switch (next.mode) {
     case GameMode::normal: {
       const int phase = PrefInfo::GetHardestModePhase();
-      if (phase < Controller::GetTotalChapter(GameMode::hardest) &&
+      if (phase < Catalogue::Game().GetTotalChapter(GameMode::hardest) &&
           next.level - 1 >= Controller::GetHardestLevelModeUnlockedLevel(phase) &&
           !PrefInfo::DidShowHardestModeNotification(phase)) {
         PrefInfo::SetHardestModePhase(phase + 1);
@@ -111,7 +111,7 @@ void GameController::NextLevel() {
     }
     case GameMode::hardest:
       if (PrefInfo::GetTotalUnlockedLevel(GameMode::normal) <
-          Controller::GetHardestLevelModeUnlockedLevel(Controller::ChapterOf(next.level, GameMode::hardest))) {
+          Controller::GetHardestLevelModeUnlockedLevel(Catalogue::Game().ChapterIndex(next.level, GameMode::hardest))) {
         Close();
         return;
       }

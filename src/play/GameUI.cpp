@@ -23,6 +23,8 @@
 #include "scene/Controller.h"
 #include "services/FireBaseManager.h"
 #include "ui/MessagePanel.h"
+#include "theme/SceneTheme.h"
+#include "progress/Catalogue.h"
 
 namespace inkleap {
 
@@ -94,12 +96,12 @@ void GameUI::SetUp(const LevelData& data) {
   isUsingScroller = data.mode == GameMode::challenge;
   const int mode = ModeValue(data.mode);
   if (Text* t = modeNameText.Get()) {
-    t->SetText(mode < Controller::TOTAL_MODE ? std::string(Controller::chapterNames[mode]) : std::string());
+    t->SetText(mode < Catalogue::TOTAL_MODE ? std::string(Controller::chapterNames[mode]) : std::string());
   }
 
-  const Color theme = Controller::Instance
-                          ? Controller::Instance->GetThemeColor(Controller::ChapterOf(data.level, data.mode), data.mode)
-                          : Color::White();
+  const Color theme = SceneTheme::Instance ? SceneTheme::Instance->ChapterColor(
+                                                 Catalogue::Game().ChapterIndex(data.level, data.mode), data.mode)
+                                           : Color::White();
   for (const Handle<GameObject>* pointer : {&startPosPointer, &endPosPointer}) {
     if (GameObject* p = pointer->Get()) {
       if (auto* sprite = p->GetComponent<SpriteRenderer>()) sprite->color = theme;
@@ -200,12 +202,10 @@ void GameUI::SetRequirement_Mode2(int maxInkValue, float currentMass, int totalM
   if (Image* icon = mass->GetGameObject().GetComponentInChildren<Image>(true)) {
     icon->SetSprite(boxSprite);
     Color tint = Color::White();
-    if (const Controller* controller = Controller::Instance) {
-      const Color none = levelData.mode == GameMode::normal
-                             ? controller->GetThemeColor(Controller::ChapterOf(levelData.level, levelData.mode),
-                                                         levelData.mode)
-                             : controller->GetThemeColor(levelData.mode);
-      tint = controller->ClassColor(static_cast<int>(type), none);
+    if (const SceneTheme* theme = SceneTheme::Instance) {
+      const int chapter =
+          levelData.mode == GameMode::normal ? Catalogue::Game().ChapterIndex(levelData.level, levelData.mode) : 0;
+      tint = theme->ClassColor(static_cast<int>(type), theme->ChapterColor(chapter, levelData.mode));
     }
     icon->SetColor(tint);
   }
@@ -227,10 +227,11 @@ void GameUI::SetRequirement_Mode3(int maxInkValue, int currentBox, int totalZone
   if (Image* icon = mass->GetGameObject().GetComponentInChildren<Image>(true)) {
     icon->SetSprite(starSprite);
     bool light = levelData.mode == GameMode::halloween;
-    if (const Controller* controller = Controller::Instance) {
-      const int chapter = Controller::ChapterOf(levelData.level, levelData.mode);
-      if (chapter >= 0 && chapter < static_cast<int>(controller->themeMaterials.size())) {
-        light = light || controller->themeMaterials[chapter].name == "Ocean";
+    if (const SceneTheme* theme = SceneTheme::Instance) {
+      const std::vector<PaletteEntry>& materials = theme->colors.materials;
+      const int chapter = Catalogue::Game().ChapterIndex(levelData.level, levelData.mode);
+      if (chapter >= 0 && chapter < static_cast<int>(materials.size())) {
+        light = light || materials[static_cast<size_t>(chapter)].name == "Ocean";
       }
     }
     icon->SetColor(light ? LIGHT_STAR_COLOR : Color::Black());

@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenClip.h"
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 #include "ui/Panel.h"
 
 namespace inkleap {

@@ -28,10 +28,10 @@ std::string_view FolderOf(GameMode mode) {
 // The theme of a level: its mode's own theme, or its chapter's in normal and ocean mode.
 int ThemeOf(int level, GameMode mode) {
   switch (mode) {
-    case GameMode::hardest: return Controller::hardestModeID;
-    case GameMode::challenge: return Controller::dailyModeID;
-    case GameMode::halloween: return Controller::halloweenModeID;
-    default: return Controller::ChapterOf(level, mode);
+    case GameMode::hardest: return Catalogue::hardestModeID;
+    case GameMode::challenge: return Catalogue::dailyModeID;
+    case GameMode::halloween: return Catalogue::halloweenModeID;
+    default: return Catalogue::Game().ChapterIndex(level, mode);
   }
 }
 
@@ -40,9 +40,9 @@ int ThemeOf(int level, GameMode mode) {
 void LevelGenerator::Init() {
   if (isInit) return;
   isInit = true;
-  mapHolders.resize(Controller::TOTAL_MODE);
-  levelMaps.assign(Controller::TOTAL_MODE, {});
-  for (int m = 0; m < Controller::TOTAL_MODE; ++m) {
+  mapHolders.resize(Catalogue::TOTAL_MODE);
+  levelMaps.assign(Catalogue::TOTAL_MODE, {});
+  for (int m = 0; m < Catalogue::TOTAL_MODE; ++m) {
     const size_t index = static_cast<size_t>(m);
     if (!mapHolders[index]) {
       const std::string name(Controller::chapterNames[index]);
@@ -57,13 +57,13 @@ int LevelGenerator::PlayableLevels(GameMode mode) const {
   const std::string_view folder = FolderOf(mode);
   const LevelCatalogue* catalogue = GetScene().Services().Find<LevelCatalogue>();
   if (folder.empty() || !catalogue) return 0;
-  return std::min(Controller::GetTotalLevel(mode), catalogue->LevelCount(folder));
+  return std::min(Catalogue::Game().GetTotalLevel(mode), catalogue->LevelCount(folder));
 }
 
 LevelMap* LevelGenerator::GetLevelMap(const LevelData& levelData) {
   Init();
   const int m = ModeValue(levelData.mode);
-  if (m < 0 || m >= Controller::TOTAL_MODE) return nullptr;
+  if (m < 0 || m >= Catalogue::TOTAL_MODE) return nullptr;
   std::vector<Handle<LevelMap>>& maps = levelMaps[static_cast<size_t>(m)];
   const std::string name = std::string(FolderOf(levelData.mode)) + "/" + std::to_string(levelData.level);
   if (levelData.level < 1 || levelData.level > static_cast<int>(maps.size())) {

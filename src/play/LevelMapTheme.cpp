@@ -16,7 +16,7 @@
 #include "play/CameraTarget.h"
 #include "play/GameController.h"
 #include "play/LevelMap.h"
-#include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap {
 
@@ -56,8 +56,7 @@ GameObject* FindHolder(const GameObject& content, std::string_view name, int ind
 void LevelMap::InitTheme(int id) {
   const GameObject* root = content.Get();
   if (!root) return;
-  const Controller* controller = Controller::Instance;
-  const Color theme = controller ? controller->ThemeMaterialColor(id) : Color::White();
+  const Color theme = SceneTheme::Instance ? SceneTheme::Instance->MaterialColor(id) : Color::White();
   float highest = -1.0f;
   auto measure = [&highest](const GameObject& object) {
     highest = std::max(highest, object.GetTransform().Position().y);

@@ -7,8 +7,8 @@
 #include "platform/core/Log.h"
 #include "play/GameUI.h"
 #include "play/PlayServices_internal.h"
-#include "scene/Controller.h"
 #include "ui/MessagePanel.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap {
 
@@ -53,9 +53,9 @@ void LevelMap_Mode2::ShowTutorial() {
   if (!panel) return;
   try {
     // The colour of the blocks to drop; class None wears the level's theme.
-    const Controller* controller = Controller::Instance;
-    const Color none = controller ? controller->ThemeMaterialColor(themeId) : Color::White();
-    const Color colour = controller ? controller->ClassColor(static_cast<int>(type), none) : none;
+    const SceneTheme* theme = SceneTheme::Instance;
+    const Color none = theme ? theme->MaterialColor(themeId) : Color::White();
+    const Color colour = theme ? theme->ClassColor(static_cast<int>(type), none) : none;
     panel->Mode2Tut(totalMass, colour);
     panel->Active();
     play::WritePref(GetScene(), TUTORIAL_KEY, 1);

@@ -11,6 +11,21 @@ int Lookup(const std::array<int, Catalogue::TABLE_MODES>& table, GameMode mode) 
 
 }  // namespace
 
+const Catalogue& Catalogue::Game() {
+  static const Catalogue game;
+  return game;
+}
+
+int Catalogue::ThemeIndex(int chapter, GameMode mode) {
+  switch (mode) {
+    case GameMode::normal: return chapter;
+    case GameMode::hardest: return hardestModeID;
+    case GameMode::challenge: return dailyModeID;
+    case GameMode::halloween: return halloweenModeID;
+    default: return 0;
+  }
+}
+
 int Catalogue::GetTotalLevelPerChapter(GameMode mode) const { return Lookup(totalLevelPerChapterList, mode); }
 
 int Catalogue::GetTotalChapter(GameMode mode) const { return Lookup(totalChapterList, mode); }

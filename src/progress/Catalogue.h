@@ -1,6 +1,7 @@
 #pragma once
-// How many chapters and levels each mode holds: a plain table the app root owns and the progress
-// store reads. Modes outside the table (ocean, christmas, easter) hold nothing.
+// How many chapters and levels each mode holds, which chapter a level is in and which theme entry
+// a chapter wears: a plain table the progress store and the game read. Modes outside the table
+// (ocean, christmas, easter) hold nothing.
 
 #include <array>
 
@@ -13,6 +14,16 @@ struct Catalogue {
   static constexpr int TOTAL_MODE = 5;
   // Modes the tables below describe (normal, hardest, challenge, halloween).
   static constexpr int TABLE_MODES = 4;
+  // Theme (and background) entry of the hardest mode, the daily challenge and the halloween event.
+  static constexpr int hardestModeID = 35;
+  static constexpr int dailyModeID = 36;
+  static constexpr int halloweenModeID = 37;
+
+  // This game's tables.
+  static const Catalogue& Game();
+  // The theme (and background) entry of `chapter` (0-based) in `mode`: normal chapters wear their
+  // own entry, hardest, challenge and halloween their mode's, other modes the first.
+  static int ThemeIndex(int chapter, GameMode mode);
 
   // Levels in one chapter, indexed by GameMode value.
   std::array<int, TABLE_MODES> totalLevelPerChapterList = {28, 6, 14, 0};

@@ -15,7 +15,6 @@ PreferenceStore* boundStore = nullptr;
 const Catalogue* boundCatalogue = nullptr;
 const ProgressSwitches* boundSwitches = nullptr;
 
-const Catalogue GAME_CATALOGUE{};
 const ProgressSwitches NO_SWITCHES{};
 
 // Whether a mode keeps progress in the store (normal .. ocean).
@@ -29,7 +28,7 @@ void PrefInfo::UseCatalogue(const Catalogue* catalogue) { boundCatalogue = catal
 
 void PrefInfo::UseSwitches(const ProgressSwitches* switches) { boundSwitches = switches; }
 
-const Catalogue& PrefInfo::GetCatalogue() { return boundCatalogue ? *boundCatalogue : GAME_CATALOGUE; }
+const Catalogue& PrefInfo::GetCatalogue() { return boundCatalogue ? *boundCatalogue : Catalogue::Game(); }
 
 PreferenceStore& PrefInfo::Store() {
   assert(boundStore && "PrefInfo has no preference store: the app root binds one with PrefInfo::Use at start-up");

@@ -286,7 +286,7 @@ void ResultPanel::WinStartEffect() {
 void ResultPanel::NextLevel() {
   if (!canPress) return;
   canPress = false;
-  const int perChapter = Controller::GetTotalLevelPerChapter(CurrentMode());
+  const int perChapter = Catalogue::Game().GetTotalLevelPerChapter(CurrentMode());
   if (perChapter > 0 && currentLevel % perChapter == 0) {
     StartRoutine(WaitForMessage());
     return;

@@ -11,6 +11,8 @@
 #include "scene/Controller.h"
 #include "sound/SoundManager.h"
 #include "ui/MessagePanel.h"
+#include "theme/SceneTheme.h"
+#include "progress/Catalogue.h"
 
 namespace inkleap {
 
@@ -68,7 +70,7 @@ ChapterMessage MakeChapterMessage(GameMode mode, int chapter, int lastChapter, i
       // Modes without a chapter message of their own name the mode.
       const int m = ModeValue(mode);
       const std::string title =
-          m >= 0 && m < Controller::TOTAL_MODE ? std::string(Controller::chapterNames[static_cast<size_t>(m)]) : "";
+          m >= 0 && m < Catalogue::TOTAL_MODE ? std::string(Controller::chapterNames[static_cast<size_t>(m)]) : "";
       message.body = "YOU FINISHED " + title + " " + std::to_string(chapter) + " WITH\n" + MedalCount(medals, maximum);
       break;
     }
@@ -78,16 +80,17 @@ ChapterMessage MakeChapterMessage(GameMode mode, int chapter, int lastChapter, i
 
 Routine ResultPanel::WaitForMessage() {
   const GameMode mode = GameController::Instance ? GameController::Instance->selectedLevelData.mode : GameMode::normal;
-  const int perChapter = Controller::GetTotalLevelPerChapter(mode);
+  const int perChapter = Catalogue::Game().GetTotalLevelPerChapter(mode);
   const int a = (currentLevel - 1) / perChapter;
   const int chapter = a + 1;
   const int medals = PrefInfo::GetTotalStarForChapter(chapter, mode);
   const Controller* root = Controller::Instance;
   static const std::vector<PaletteEntry> NO_MATERIALS;
   const ChapterMessage text =
-      MakeChapterMessage(mode, chapter, Controller::GetTotalChapter(mode), medals, perChapter * 3,
-                         root ? root->themeMaterials : NO_MATERIALS,
-                         root ? root->GetThemeColor(GameMode::halloween) : Color::White());
+      MakeChapterMessage(mode, chapter, Catalogue::Game().GetTotalChapter(mode), medals, perChapter * 3,
+                         SceneTheme::Instance ? SceneTheme::Instance->colors.materials : NO_MATERIALS,
+                         SceneTheme::Instance ? SceneTheme::Instance->ChapterColor(0, GameMode::halloween)
+                                              : Color::White());
 
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SFX::win, CHAPTER_WIN_VOLUME);
   WinStartEffect();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 
 namespace inkleap {
 

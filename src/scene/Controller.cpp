@@ -20,18 +20,13 @@
 #include "services/FireBaseManager.h"
 #include "shop/PenControl.h"
 #include "sound/SoundManager.h"
+#include "theme/SceneTheme.h"
 #include "ui/MessagePanel.h"
 #include "ui/Panel.h"
 
 namespace inkleap {
 
 namespace {
-
-// The catalogue tables: fixed for the whole run, shared with the progress store.
-const Catalogue& GameCatalogue() {
-  static const Catalogue catalogue;
-  return catalogue;
-}
 
 // The elements of a JSON array as texts; an error for anything that is not an array.
 Result<std::vector<std::string>> ParseTextArray(std::string_view text) {
@@ -59,17 +54,6 @@ Result<std::vector<int>> ParseWholeNumbers(const std::vector<std::string>& value
   return numbers;
 }
 
-// Index of the theme (and background) entry of `chapter` in `mode`.
-int ThemeIndex(int chapter, GameMode mode) {
-  switch (mode) {
-    case GameMode::normal: return chapter;
-    case GameMode::hardest: return Controller::hardestModeID;
-    case GameMode::challenge: return Controller::dailyModeID;
-    case GameMode::halloween: return Controller::halloweenModeID;
-    default: return 0;
-  }
-}
-
 const std::vector<std::string>* DescriptionsOf(const Controller& controller, GameMode mode) {
   switch (mode) {
     case GameMode::normal: return &controller.descriptionTexts_Normal;
@@ -82,15 +66,7 @@ const std::vector<std::string>* DescriptionsOf(const Controller& controller, Gam
 
 }  // namespace
 
-// --- Class-level catalogue ---
-
-int Controller::GetTotalLevelPerChapter(GameMode mode) { return GameCatalogue().GetTotalLevelPerChapter(mode); }
-
-int Controller::GetTotalChapter(GameMode mode) { return GameCatalogue().GetTotalChapter(mode); }
-
-int Controller::GetTotalLevel(GameMode mode) { return GameCatalogue().GetTotalLevel(mode); }
-
-int Controller::ChapterOf(int level, GameMode mode) { return GameCatalogue().ChapterIndex(level, mode); }
+// --- Thresholds ---
 
 int Controller::GetHardestLevelModeUnlockedLevel(int id) {
   if (!Instance || id < 0 || id >= static_cast<int>(Instance->hardestModeUnlockedLevels.size())) return 10000;
@@ -114,24 +90,7 @@ std::vector<std::string> Controller::GetValue(std::string_view json, std::string
   return {};
 }
 
-// --- Theme ---
-
-Color Controller::ThemeMaterialColor(int index) const {
-  if (themeMaterials.empty()) return Color{};
-  if (index < 0 || index >= static_cast<int>(themeMaterials.size())) return themeMaterials.front().color;
-  return themeMaterials[static_cast<size_t>(index)].color;
-}
-
-Color Controller::GetThemeColor(int chapter, GameMode mode) const { return ThemeMaterialColor(ThemeIndex(chapter, mode)); }
-
-Color Controller::GetBackGroundColor(int chapter, GameMode mode) const {
-  if (backGroundColors.empty()) return Color{};
-  const int index = ThemeIndex(chapter, mode);
-  if (index < 0 || index >= static_cast<int>(backGroundColors.size())) return backGroundColors.front();
-  return backGroundColors[static_cast<size_t>(index)];
-}
-
-Color Controller::ClassColor(int type, Color none) const { return type <= 0 ? none : ThemeMaterialColor(type - 1); }
+// --- Descriptions ---
 
 std::string Controller::GetDescriptionText(GameMode mode, int chapter) const {
   const std::vector<std::string>* texts = DescriptionsOf(*this, mode);
@@ -149,11 +108,12 @@ void Controller::SetUpPlayerPassedData(std::string_view value) {
 void Controller::FetchTotalUnlockedLevel() { PrefInfo::RecountFinishedLevels(); }
 
 void Controller::ChangeBackGround() {
-  if (backGroundColors.empty()) return;
+  const SceneTheme* theme = SceneTheme::Instance;
+  if (!theme || theme->colors.backgrounds.empty()) return;
   Camera* camera = Camera::Main(GetScene());
   if (!camera) return;
-  const int pick = GetRandom().Range(0, static_cast<int>(backGroundColors.size()));
-  camera->SetBackgroundColor(backGroundColors[static_cast<size_t>(pick)]);
+  const int pick = GetRandom().Range(0, static_cast<int>(theme->colors.backgrounds.size()));
+  camera->SetBackgroundColor(theme->colors.backgrounds[static_cast<size_t>(pick)]);
 }
 
 void Controller::LoadCatalogueStatistics() {
@@ -171,7 +131,7 @@ void Controller::LoadCatalogueStatistics() {
 void Controller::Awake() {
   if (Instance) return;  // the first app root of the scene wins
   Instance = this;
-  PrefInfo::UseCatalogue(&GameCatalogue());
+  PrefInfo::UseCatalogue(&Catalogue::Game());
   PrefInfo::UseSwitches(&progressSwitches);
   for (const Handle<Panel>& panel : panels) {
     if (Panel* p = panel.Get()) p->Init();
@@ -217,7 +177,7 @@ const LevelData* Controller::ChainedLevel(GameMode mode, int level) const {
 const LevelData* Controller::MenuLessLevel(GameMode mode, int level) const {
   int wanted = level > 0 ? level : PrefInfo::GetSelectedLevel(mode);
   const GameController* game = gameController.Get();
-  const int playable = game && game->levelGenerator ? game->levelGenerator->PlayableLevels(mode) : GetTotalLevel(mode);
+  const int playable = game && game->levelGenerator ? game->levelGenerator->PlayableLevels(mode) : Catalogue::Game().GetTotalLevel(mode);
   // A selected level beyond the files that ship starts the mode again; an asked-for one does not
   // exist (the scene builder refuses it before this).
   if (level <= 0 && (wanted < 1 || wanted > playable)) wanted = 1;

@@ -1,10 +1,10 @@
 #pragma once
-// The app root: the game catalogue (modes, chapters, levels, names, unlock thresholds,
-// congratulation lines, theme and background colours), start-up, and the switch between the
-// main menu and play (ActiveGame into a level, PrepareMenu back out).
+// The app root: start-up, the names, unlock thresholds and congratulation lines of the game, and
+// the switch between the main menu and play (ActiveGame into a level, PrepareMenu back out).
+// The catalogue tables (chapters, levels, a chapter's theme entry) are Catalogue's and the theme's
+// colours SceneTheme's.
 //
-// Class-level queries work without an instance: the catalogue tables are fixed. Theme colours
-// and the thresholds belong to the one Controller of the scene (Instance); without one, every
+// The thresholds belong to the one Controller of the scene (Instance); without one, every
 // threshold reads 10000 (no hardest chapter opens).
 
 #include <array>
@@ -20,7 +20,6 @@
 #include "progress/GameTypes.h"
 #include "progress/PrefInfo.h"
 #include "progress/ProgressSwitches.h"
-#include "scene/ThemeColors.h"
 
 namespace inkleap {
 
@@ -36,19 +35,13 @@ class Controller : public Component {
   // The scene's one app root (the first created); null before it exists and after it is destroyed.
   inline static Controller* Instance = nullptr;
 
-  // Modes with stored progress (normal .. ocean).
-  static constexpr int TOTAL_MODE = Catalogue::TOTAL_MODE;
-  // Theme and background index of the hardest mode, the daily challenge and the halloween event.
-  static constexpr int hardestModeID = 35;
-  static constexpr int dailyModeID = 36;
-  static constexpr int halloweenModeID = 37;
   // This build's version number.
   static constexpr int versionCode = 47;
   // Wait between daily-challenge levels, hours; delay of the come-back reminder, minutes.
   static constexpr double dailyWaitTime = 24;
   static constexpr double remindPlayTime = 4320;
   // Mode display names, indexed by GameMode value.
-  static constexpr std::array<std::string_view, TOTAL_MODE> chapterNames = {"NORMAL", "HARDEST", "DAILY",
+  static constexpr std::array<std::string_view, Catalogue::TOTAL_MODE> chapterNames = {"NORMAL", "HARDEST", "DAILY",
                                                                            "HALLOWEEN", "OCEAN"};
   // Congratulation lines of the result panel, [row][column].
   static constexpr std::array<std::array<std::string_view, 5>, 3> congratTexts = {{
@@ -72,12 +65,6 @@ class Controller : public Component {
   // Longest wait, seconds, for the level to slide out before the menu-less game re-enters a level.
   static constexpr float REENTER_WAIT_LIMIT_SECONDS = 2.0f;
 
-  // Levels per chapter, chapters and levels of `mode`; 0 for a mode outside the catalogue.
-  static int GetTotalLevelPerChapter(GameMode mode);
-  static int GetTotalChapter(GameMode mode);
-  static int GetTotalLevel(GameMode mode);
-  // The 0-based chapter of `level` (1-based) in `mode`; 0 for a mode without chapters.
-  static int ChapterOf(int level, GameMode mode);
   // Finished normal levels that open hardest chapter id + 1; 10000 without such an entry.
   static int GetHardestLevelModeUnlockedLevel(int id);
   // Replaces the thresholds by the integers parsed from `values`, in order.
@@ -87,10 +74,6 @@ class Controller : public Component {
   static std::vector<std::string> GetValue(std::string_view json, std::string_view defaultValue);
   static int GetVersionCode() { return versionCode; }
 
-  // Scene data: theme materials (entry c tints normal chapter c + 1 and names it; 35, 36 and 37
-  // are the hardest, daily and halloween themes) and the background colours indexed alike.
-  std::vector<PaletteEntry> themeMaterials;
-  std::vector<Color> backGroundColors;
   // The default hardest-level statistics text and the default thresholds text.
   std::string json{PrefInfo::DEFAULT_PLAYER_PASSED_DATA};
   std::string defaultUnlockedLevelsJson{DEFAULT_UNLOCKED_LEVELS_JSON};
@@ -121,25 +104,14 @@ class Controller : public Component {
   DailyChallengeManager* dailyChallengeManager = nullptr;  // when the scene has one
   std::vector<Handle<Panel>> panels;
 
-  // Theme colour of `mode` (chapter 0).
-  Color GetThemeColor(GameMode mode) const { return GetThemeColor(0, mode); }
-  // normal: themeMaterials[chapter]; hardest [35]; challenge [36]; halloween [37]; others [0].
-  Color GetThemeColor(int chapter, GameMode mode) const;
-  // The same selection over backGroundColors.
-  Color GetBackGroundColor(int chapter, GameMode mode) const;
-  // Colour of theme material `index`; the first one for an index out of range.
-  Color ThemeMaterialColor(int index) const;
-  // The colour of colour class `type` (a BlockType value): theme material type - 1, or `none`
-  // for class 0.
-  Color ClassColor(int type, Color none) const;
   // Description of chapter `chapter` (1-based) of `mode`; empty for other modes.
   std::string GetDescriptionText(GameMode mode, int chapter) const;
   // Logs "DONE SETTING Data" and reads the hardest statistics from `value` (default `json`).
   void SetUpPlayerPassedData(std::string_view value);
   // Stores every mode's finished count as its unlocked count.
   void FetchTotalUnlockedLevel();
-  // Shows a background picked at random. There are no background pictures: one of
-  // backGroundColors, drawn by the scene's Random, becomes the main camera's background.
+  // Shows a background picked at random. There are no background pictures: one of the scene
+  // theme's backgrounds, drawn by the scene's Random, becomes the main camera's background.
   void ChangeBackGround();
   // From play (or start-up, `first`) to the main menu. While the scene has no menu, a call from
   // play enters the selected level again once the level has slid out.

@@ -32,7 +32,7 @@
 #include "results/RewardEffect.h"
 #include "scene/Controller.h"
 #include "scene/SceneServices.h"
-#include "scene/ThemeColors.h"
+#include "theme/SceneTheme.h"
 #include "services/FacebookManager.h"
 #include "services/FireBaseManager.h"
 #include "services/IronSourceAdManager.h"
@@ -100,7 +100,8 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     if (Result<void> start = CheckStartLevel(*levels, *options.startLevel); !start) return start;
   }
 
-  // Services first: every manager below may read the progress store as it is created.
+  // Services first: every manager below may read the progress store and the theme as it is created.
+  scene.CreateObject("SceneTheme").AddComponent<SceneTheme>().colors = std::move(theme).Value();
   scene.CreateObject("SceneServices")
       .AddComponent<SceneServices>()
       .Provide(std::move(levels).Value(), scene.Services().Find<PreferenceStore>());
@@ -147,8 +148,6 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   GameObject& root = scene.CreateObject("Controller");
   root.SetActive(false);
   Controller& controller = root.AddComponent<Controller>();
-  for (const PaletteEntry& material : theme->materials) controller.themeMaterials.push_back(material);
-  controller.backGroundColors = theme->backgrounds;
   controller.gameController = &game;
   controller.messagePanel = &message;
   if (options.startLevel) {

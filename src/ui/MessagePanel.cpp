@@ -18,10 +18,11 @@
 #include "play/GameUI.h"
 #include "play/GameUIKit.h"
 #include "progress/PrefInfo.h"
-#include "scene/Controller.h"
 #include "sound/SoundManager.h"
 #include "ui/BackButton.h"
 #include "ui/Panel.h"
+#include "theme/SceneTheme.h"
+#include "progress/Catalogue.h"
 
 namespace inkleap {
 
@@ -137,10 +138,9 @@ void MessagePanel::Congrat() { ShowOnly(congratPanel, true); }
 
 void MessagePanel::Mode2Tut(int max, Color c) {
   Color theme = c;
-  if (const Controller* controller = Controller::Instance) {
-    const int perChapter = Controller::GetTotalLevelPerChapter(GameMode::normal);
-    const int chapter = perChapter > 0 ? (PrefInfo::GetSelectedLevel(GameMode::normal) - 1) / perChapter : 0;
-    theme = controller->ThemeMaterialColor(chapter);
+  if (const SceneTheme* scene = SceneTheme::Instance) {
+    const int chapter = Catalogue::Game().ChapterIndex(PrefInfo::GetSelectedLevel(GameMode::normal), GameMode::normal);
+    theme = scene->MaterialColor(chapter);
   }
   MoveSliceText(mode2TutPanel, DROP_TEXT_SIZE);
   if (Text* t = sliceText.Get()) {

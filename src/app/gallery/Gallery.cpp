@@ -6,7 +6,7 @@
 
 #include "app/gallery/GalleryCamera.h"
 #include "app/gallery/Gallery_internal.h"
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 #include "app/sample/UiKit.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"

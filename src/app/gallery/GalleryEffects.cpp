@@ -5,7 +5,7 @@
 
 #include "app/gallery/GalleryCamera.h"
 #include "app/gallery/Gallery_internal.h"
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/ParticleSystem.h"

@@ -11,7 +11,7 @@
 
 #include "app/gallery/GalleryCamera.h"
 #include "app/gallery/Gallery_internal.h"
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 #include "app/sample/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"

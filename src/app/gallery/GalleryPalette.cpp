@@ -7,9 +7,9 @@
 
 #include "app/gallery/GalleryCamera.h"
 #include "app/gallery/Gallery_internal.h"
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 #include "app/sample/InkStroke.h"
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/SpriteRenderer.h"

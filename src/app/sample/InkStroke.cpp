@@ -1,6 +1,6 @@
 #include "app/sample/InkStroke.h"
 
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/LineRenderer.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "scene/ClassLook.h"
-#include "scene/ThemeColors.h"
+#include "theme/ClassLook.h"
+#include "theme/ThemeColors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/LineRenderer.h"

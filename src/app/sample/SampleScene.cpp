@@ -4,7 +4,7 @@
 
 #include "app/sample/DemoPen.h"
 #include "app/sample/SampleLevel.h"
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 #include "app/sample/UiKit.h"
 #include "menu/ScreenFit.h"
 #include "platform/audio/AudioMixer.h"

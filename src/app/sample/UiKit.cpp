@@ -1,6 +1,6 @@
 #include "app/sample/UiKit.h"
 
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

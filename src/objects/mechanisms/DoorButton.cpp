@@ -15,7 +15,7 @@
 #include "play/GameLayers.h"
 #include "play/LevelMap.h"
 #include "play/format/MechanismObjects.h"
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 
 namespace inkleap {
 

@@ -17,8 +17,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "play/GameLayers.h"
 #include "play/format/MechanismObjects.h"
-#include "scene/ClassLook.h"
-#include "scene/Controller.h"
+#include "theme/ClassLook.h"
+#include "progress/Catalogue.h"
 
 namespace inkleap {
 
@@ -89,7 +89,7 @@ void Laser::Start() {
   _transform = &GetTransform();
   reflectPos = _transform->Position();
   reflectVector = _transform->Right();
-  mainColor.color = ThemeMaterialColorOf(Controller::hardestModeID);
+  mainColor.color = ThemeMaterialColorOf(Catalogue::hardestModeID);
   if (lr) {
     lr->material = mainColor;
     lr->SetWidth(BEAM_WIDTH);

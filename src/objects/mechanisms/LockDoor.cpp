@@ -14,7 +14,7 @@
 #include "platform/ui/Animator.h"
 #include "play/GameLayers.h"
 #include "play/format/MechanismObjects.h"
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 
 namespace inkleap {
 

@@ -11,7 +11,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "play/GameLayers.h"
 #include "play/format/MechanismObjects.h"
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 
 namespace inkleap {
 

@@ -27,7 +27,7 @@
 #include "play/GameLayers.h"
 #include "play/GameUI.h"
 #include "play/format/LevelObjects.h"
-#include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap::test {
 
@@ -53,7 +53,6 @@ class DrawingStage {
     level = &scene.CreateObject("Level");
   }
   ~DrawingStage() {
-    if (Controller::Instance == controller_) Controller::Instance = nullptr;
     if (GameController::Instance == gameController_) GameController::Instance = nullptr;
   }
   DrawingStage(const DrawingStage&) = delete;
@@ -76,14 +75,11 @@ class DrawingStage {
     ground.AddComponent<BoxCollider2D>(size);
     return ground;
   }
-  // An app root whose theme materials are TestPalette().
-  Controller& UseTheme() {
-    GameObject& object = scene_.CreateObject("Controller");
-    object.SetActive(false);
-    controller_ = &object.AddComponent<Controller>();
-    controller_->themeMaterials = TestPalette();
-    Controller::Instance = controller_;
-    return *controller_;
+  // A scene theme whose materials are TestPalette().
+  SceneTheme& UseTheme() {
+    SceneTheme& theme = scene_.CreateObject("SceneTheme").AddComponent<SceneTheme>();
+    theme.colors.materials = TestPalette();
+    return theme;
   }
   // A level-play controller with a HUD, whose input gate the test holds.
   GameUI& UseHud() {
@@ -111,7 +107,6 @@ class DrawingStage {
 
  private:
   Scene& scene_;
-  Controller* controller_ = nullptr;
   GameController* gameController_ = nullptr;
 };
 

@@ -11,8 +11,8 @@
 #include "platform/render/OffscreenBackend.h"
 #include "platform/runtime/Engine.h"
 #include "play/GameLayers.h"
-#include "scene/Controller.h"
-#include "scene/ThemeColors.h"
+#include "theme/SceneTheme.h"
+#include "theme/ThemeColors.h"
 #include "support/HeadlessEngine.h"
 
 namespace inkleap {
@@ -61,7 +61,7 @@ TEST(MechanismLook, EveryMechanismAtWorkIsDrawnFromItsShape) {
   Scene& scene = engine.GetScene();
   ConfigureGameLayers(PhysicsWorld::Of(scene));
   Camera& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
-  test::ThemeOnlyRoot root(scene);
+  test::ShippedTheme theme(scene);
   test::RecordingLevelMap& map = scene.CreateObject("Level").AddComponent<test::RecordingLevelMap>();
   const LevelFile file = Showroom();
   map.content = &BuildLevelContent(map.GetGameObject(), file, "map0");

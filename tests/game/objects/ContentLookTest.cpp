@@ -11,7 +11,7 @@
 #include "platform/runtime/Engine.h"
 #include "play/GameLayers.h"
 #include "play/format/LevelFileIO.h"
-#include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 #include "support/HeadlessEngine.h"
 
 namespace inkleap {
@@ -29,7 +29,7 @@ TEST(ContentLook, PiecesAreDrawnWhereTheyCollide) {
   Scene& scene = engine.GetScene();
   ConfigureGameLayers(PhysicsWorld::Of(scene));
   Camera& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
-  test::ThemeOnlyRoot root(scene);
+  test::ShippedTheme theme(scene);
 
   // Nothing falls, so the picture after the bodies wake shows them where the file puts them.
   PhysicsWorld::Of(scene).SetGravity({0, 0});
@@ -57,7 +57,7 @@ TEST(ContentLook, PiecesAreDrawnWhereTheyCollide) {
     int layer;
   };
   const Spot spots[] = {
-      {"the blue block beside its glyph", {1.0f, -2.2f}, Controller::Instance->ClassColor(1, {}), layers::BLOCK},
+      {"the blue block beside its glyph", {1.0f, -2.2f}, SceneTheme::Instance->ClassColor(1, {}), layers::BLOCK},
       {"the floor", {0.0f, -4.25f}, Color::FromRgb(0x59606E), layers::GROUND},
   };
   for (const Spot& spot : spots) {

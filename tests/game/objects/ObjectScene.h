@@ -15,8 +15,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "play/GameLayers.h"
 #include "play/LevelMap.h"
-#include "scene/Controller.h"
-#include "scene/ThemeColors.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap::test {
 
@@ -89,19 +88,15 @@ struct ObjectScene {
   GameObject* content = nullptr;
 };
 
-// An app root that only lends the theme's colours: it never wakes, so it starts nothing.
-class ThemeOnlyRoot {
+// The shipped theme as the scene's theme.
+class ShippedTheme {
  public:
-  explicit ThemeOnlyRoot(Scene& scene) {
-    GameObject& object = scene.CreateObject("Controller");
-    object.SetActive(false);
-    Controller& root = object.AddComponent<Controller>();
-    const Result<ThemeColors> theme = LoadThemeColors(DefaultThemeDirectory());
+  explicit ShippedTheme(Scene& scene) {
+    Result<ThemeColors> theme = LoadThemeColors(DefaultThemeDirectory());
     EXPECT_TRUE(theme.Ok());
-    if (theme.Ok()) root.themeMaterials = theme.Value().materials;
-    Controller::Instance = &root;
+    SceneTheme& sceneTheme = scene.CreateObject("SceneTheme").AddComponent<SceneTheme>();
+    if (theme.Ok()) sceneTheme.colors = std::move(theme).Value();
   }
-  ~ThemeOnlyRoot() { Controller::Instance = nullptr; }
 };
 
 }  // namespace inkleap::test

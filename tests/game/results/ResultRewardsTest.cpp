@@ -8,7 +8,7 @@
 #include "hints/HintManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 
 namespace inkleap::test {
 namespace {

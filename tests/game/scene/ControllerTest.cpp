@@ -1,5 +1,4 @@
-// The app root on its own: the catalogue queries, the JSON lists, start-up's thresholds and
-// statistics, and the theme and background selection.
+// The app root on its own: the JSON lists, start-up's thresholds and statistics, descriptions.
 
 #include <gtest/gtest.h>
 
@@ -24,16 +23,11 @@ class ControllerTest : public ::testing::Test {
     PrefInfo::Use(nullptr);
   }
 
-  // A root with 38 theme materials and backgrounds of distinct colours (material i: 0x0100 * i + 1,
-  // background i: 0x010000 * i + 2), created the way the scene builder does.
+  // A root created the way the scene builder does.
   Controller& MakeController() {
     GameObject& object = engine_->GetScene().CreateObject("Controller");
     object.SetActive(false);
     Controller& controller = object.AddComponent<Controller>();
-    for (uint32_t i = 0; i < 38; ++i) {
-      controller.themeMaterials.push_back({"m" + std::to_string(i), Color::FromRgb(0x0100 * i + 1), "class_dot"});
-      controller.backGroundColors.push_back(Color::FromRgb(0x010000 * i + 2));
-    }
     object.SetActive(true);
     return controller;
   }
@@ -46,25 +40,6 @@ class ControllerTest : public ::testing::Test {
   test::HeadlessEngine engine_;
   test::LogCapture log_;
 };
-
-TEST_F(ControllerTest, CatalogueQueriesAnswerZeroOutsideTheTables) {
-  struct Case {
-    GameMode mode;
-    int perChapter, chapters, levels;
-  };
-  const Case cases[] = {
-      {GameMode::normal, 28, 15, 420},   {GameMode::hardest, 6, 3, 18}, {GameMode::challenge, 14, 1, 14},
-      {GameMode::halloween, 0, 0, 0},    {GameMode::ocean, 0, 0, 0},    {GameMode::easter, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(ModeValue(c.mode));
-    EXPECT_EQ(Controller::GetTotalLevelPerChapter(c.mode), c.perChapter);
-    EXPECT_EQ(Controller::GetTotalChapter(c.mode), c.chapters);
-    EXPECT_EQ(Controller::GetTotalLevel(c.mode), c.levels);
-  }
-  EXPECT_EQ(Controller::ChapterOf(29, GameMode::normal), 1);
-  EXPECT_EQ(Controller::ChapterOf(5, GameMode::halloween), 0) << "no division by a zero chapter size";
-}
 
 TEST_F(ControllerTest, GetValueReadsArraysAndFallsBackToTheDefault) {
   struct Case {
@@ -118,32 +93,6 @@ TEST_F(ControllerTest, ThresholdsWithABadNumberLeaveEveryHardestChapterShut) {
 
   Controller::SetHardestLevelModeUnlockedLevel({"3", "4"});
   EXPECT_EQ(Controller::GetHardestLevelModeUnlockedLevel(1), 4);
-}
-
-TEST_F(ControllerTest, ThemeAndBackgroundFollowTheModeAndChapter) {
-  const Controller& c = MakeController();
-  auto material = [](uint32_t i) { return Color::FromRgb(0x0100 * i + 1); };
-  auto background = [](uint32_t i) { return Color::FromRgb(0x010000 * i + 2); };
-  struct Case {
-    int chapter;
-    GameMode mode;
-    uint32_t index;
-  };
-  const Case cases[] = {
-      {3, GameMode::normal, 3},     {14, GameMode::normal, 14},   {3, GameMode::hardest, 35},
-      {0, GameMode::challenge, 36}, {2, GameMode::halloween, 37}, {5, GameMode::ocean, 0},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(std::to_string(k.chapter) + " / " + std::to_string(ModeValue(k.mode)));
-    EXPECT_EQ(c.GetThemeColor(k.chapter, k.mode), material(k.index));
-    EXPECT_EQ(c.GetBackGroundColor(k.chapter, k.mode), background(k.index));
-  }
-  EXPECT_EQ(c.GetThemeColor(GameMode::hardest), material(35));
-  const Color none = Color::FromRgb(0xabcdef);
-  EXPECT_EQ(c.ClassColor(0, none), none);
-  EXPECT_EQ(c.ClassColor(1, none), material(0)) << "class k takes material k - 1";
-  EXPECT_EQ(c.ClassColor(38, none), material(37));
-  EXPECT_EQ(c.ThemeMaterialColor(99), material(0));
 }
 
 TEST_F(ControllerTest, DescriptionsAreOnePerChapterFromOne) {

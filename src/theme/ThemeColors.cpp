@@ -1,4 +1,4 @@
-#include "scene/ThemeColors.h"
+#include "theme/ThemeColors.h"
 
 #include <cassert>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "scene/ClassLook.h"
+#include "theme/ClassLook.h"
 
 #include <algorithm>
 #include <cmath>
