@@ -24,6 +24,8 @@ bool HasStorage(GameMode mode) { return ModeValue(mode) >= 0 && ModeValue(mode) 
 
 void PrefInfo::Use(PreferenceStore* store) { boundStore = store; }
 
+bool PrefInfo::IsBound() { return boundStore != nullptr; }
+
 void PrefInfo::UseCatalogue(const Catalogue* catalogue) { boundCatalogue = catalogue; }
 
 void PrefInfo::UseSwitches(const ProgressSwitches* switches) { boundSwitches = switches; }

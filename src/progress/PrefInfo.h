@@ -45,6 +45,8 @@ class PrefInfo {
 
   // Binds the game's one preference store; nullptr unbinds. The store must outlive the binding.
   static void Use(PreferenceStore* store);
+  // Whether a preference store is bound.
+  static bool IsBound();
   // Binds the app root's catalogue; nullptr goes back to the game's own catalogue.
   static void UseCatalogue(const Catalogue* catalogue);
   // Binds the app root's switches and tutorial list; nullptr goes back to all off, no tutorials.

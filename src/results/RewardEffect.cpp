@@ -40,6 +40,19 @@ void RewardEffect::Awake() {
   if (!Instance) Instance = this;
 }
 
+void RewardEffect::OnDisable() {
+  // Routines stop with the object: what has not landed is credited now rather than lost.
+  int owed = inFlight_;
+  for (const Flight& flight : queued_) owed += flight.amount;
+  queued_.clear();
+  inFlight_ = 0;
+  isActive = false;
+  for (const Handle<Image>& icon : listImg) {
+    if (icon) icon->GetGameObject().SetActive(false);
+  }
+  if (owed > 0) Credit(owed);
+}
+
 void RewardEffect::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -100,11 +113,50 @@ void RewardEffect::MoveTo(const Handle<GameObject>& canvas) {
 }
 
 void RewardEffect::SetUp(int amount, PrizeType /*type*/, Vec2 from, bool isFromMenu, bool quick) {
-  if (isActive || amount <= 0) return;
+  if (amount <= 0) return;
+  const Flight flight{amount, from, isFromMenu, quick};
+  if (isActive || inFlight_ > 0) {
+    queued_.push_back(flight);
+    return;
+  }
+  Fly(flight);
+}
+
+int RewardEffect::UncreditedCoins() const {
+  int owed = inFlight_;
+  for (const Flight& flight : queued_) owed += flight.amount;
+  return owed;
+}
+
+void RewardEffect::Fly(const Flight& flight) {
+  if (!GetGameObject().ActiveInHierarchy()) {
+    Credit(flight.amount);
+    return;
+  }
   isActive = true;
+  inFlight_ = flight.amount;
   if (GameObject* model = GetGameObject().Child(TEMPLATE_CHILD)) template_ = model;
-  MoveTo(isFromMenu && canvasMenuTransform ? canvasMenuTransform : canvasGameTransform);
-  if (!StartRoutine(DoGenerate(amount, from, quick))) isActive = false;
+  MoveTo(flight.isFromMenu && canvasMenuTransform ? canvasMenuTransform : canvasGameTransform);
+  if (!StartRoutine(DoGenerate(flight.amount, flight.from, flight.quick))) {
+    isActive = false;
+    inFlight_ = 0;
+    Credit(flight.amount);
+  }
+}
+
+void RewardEffect::FlyNextQueued() {
+  if (isActive || inFlight_ > 0 || queued_.empty()) return;
+  const Flight next = queued_.front();
+  queued_.pop_front();
+  Fly(next);
+}
+
+void RewardEffect::Credit(int coins) {
+  if (CoinManager::Instance) {
+    CoinManager::Instance->SetCoin(coins);
+  } else if (PrefInfo::IsBound()) {  // not while the scene is torn down
+    PrefInfo::SetCoin(PrefInfo::GetCoin() + coins);
+  }
 }
 
 Routine RewardEffect::DoGenerate(int amount, Vec2 from, bool quick) {
@@ -118,11 +170,16 @@ Routine RewardEffect::DoGenerate(int amount, Vec2 from, bool quick) {
     co_await Seconds(interval);
   }
   isActive = false;
+  FlyNextQueued();
 }
 
 Routine RewardEffect::DoPopUp(int index, Vec2 from, Vec2 target) {
   const Handle<Image> icon = listImg[static_cast<size_t>(index)];
-  if (!icon) co_return;
+  if (!icon) {
+    inFlight_ = std::max(0, inFlight_ - 1);
+    Credit(1);
+    co_return;
+  }
   GameObject& object = icon->GetGameObject();
   Transform& transform = object.GetTransform();
   const Vec2 origin = from + InsideUnitCircle(GetRandom()) * SCATTER_UNITS;
@@ -156,18 +213,15 @@ Routine RewardEffect::DoPopUp(int index, Vec2 from, Vec2 target) {
     co_await NextFrame();
   }
 
-  if (CoinManager::Instance) {
-    CoinManager::Instance->SetCoin(1);
-  } else {
-    PrefInfo::SetCoin(PrefInfo::GetCoin() + 1);
-  }
+  inFlight_ = std::max(0, inFlight_ - 1);
+  Credit(1);
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SFX::coinreward, LAND_VOLUME);
   if (SparkBurst* spark = sparkPs2.Get()) spark->Play();
   object.SetActive(false);
+  FlyNextQueued();
 }
 
 void RewardEffect::SetUp(int amount, PrizeType type, Vec2 from) {
-  if (isActive) return;
   if (GameObject* popUp = rewardObj.Get()) {
     popUp->GetTransform().SetLocalPosition(from);
     popUp->SetActive(true);
@@ -194,18 +248,11 @@ void RewardEffect::SetUp(int amount, PrizeType type, Vec2 from) {
         PrefInfo::SetTotalSkip(PrefInfo::GetTotalSkip() + 1);
       }
       break;
-    case PrizeType::Coin:
-      if (CoinManager::Instance) {
-        CoinManager::Instance->SetCoin(amount);
-      } else {
-        PrefInfo::SetCoin(PrefInfo::GetCoin() + amount);
-      }
-      break;
+    case PrizeType::Coin: Credit(amount); break;
     case PrizeType::Spin: break;
   }
   CancelInvoke("DeActiveReward");
   Invoke("DeActiveReward", POP_UP_SECONDS, [this] { DeActiveReward(); });
-  isActive = false;
 }
 
 void RewardEffect::DeActiveReward() {

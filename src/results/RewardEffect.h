@@ -6,9 +6,12 @@
 // Its object fills the canvas it sits on; positions are local to it, so (0, 0) is the canvas'
 // centre. Children: the icon pool's holder first, the prize pop-up second, the icon template
 // third (hidden; the pool is built from it and grows, never shrinks), then the two spark bursts.
-// One flight runs at a time: a request made while one runs is dropped, coins and all.
+// One flight runs at a time: a request made while one runs (or while its last icons are still in
+// the air) waits its turn, so no coin is ever lost; a presenter switched off mid-flight credits at
+// once what has not landed.
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,10 +76,10 @@ class RewardEffect : public Component {
 
   // Flies `amount` coin icons from `from` to the coin counter, each adding one coin as it lands.
   // `type` does not change the flight; `quick` sets them off faster; `isFromMenu` picks the menu's
-  // canvas over the play screen's. Ignored while a flight runs.
+  // canvas over the play screen's. Queued behind a flight that runs.
   void SetUp(int amount, PrizeType type, Vec2 from, bool isFromMenu, bool quick);
   // Shows the prize pop-up for `amount` of `type` and grants it at once (a skip prize is one skip,
-  // whatever the amount; a spin grants nothing here). Ignored while a flight runs.
+  // whatever the amount; a spin grants nothing here), even while a flight runs.
   void SetUp(int amount, PrizeType type, Vec2 from);
   // Hides the prize pop-up.
   void DeActiveReward();
@@ -87,13 +90,25 @@ class RewardEffect : public Component {
 
   // The coin counter's place in the presenter's frame (the canvas' centre when there is none).
   Vec2 TargetPosition() const;
+  // Coins asked for that have not landed yet: the running flight's and the queued ones'.
+  int UncreditedCoins() const;
 
  protected:
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  struct Flight {
+    int amount;
+    Vec2 from;
+    bool isFromMenu;
+    bool quick;
+  };
+  void Fly(const Flight& flight);
+  void FlyNextQueued();
+  void Credit(int coins);
   Routine DoGenerate(int amount, Vec2 from, bool quick);
   Routine DoPopUp(int index, Vec2 from, Vec2 target);
   void MoveTo(const Handle<GameObject>& canvas);
@@ -101,6 +116,10 @@ class RewardEffect : public Component {
 
   // The icon template (the third child).
   Handle<GameObject> template_;
+  // Flights waiting for the running one, in order.
+  std::deque<Flight> queued_;
+  // Coins of the running flight that have not landed.
+  int inFlight_ = 0;
 };
 
 // Builds the presenter "RewardEffect" filling `gameCanvas` (its flights' home), with its pool, the

@@ -21,20 +21,36 @@ TEST(RewardEffectTest, CalculatePointRunsAlongTheQuadraticCurve) {
   }
 }
 
-TEST(RewardEffectTest, AFlightRequestedDuringAnotherIsDropped) {
+TEST(RewardEffectTest, FlightsRequestedDuringAnotherWaitTheirTurnAndLoseNoCoin) {
   ResultScene s;
   const int start = s.coins->GetCoin();
   s.effect->SetUp(4, PrizeType::Coin, FROM, false, false);
   s.Frames(10);
   ASSERT_TRUE(s.effect->isActive);
+  // During the emission, and once it has ended but icons are still in the air.
   s.effect->SetUp(7, PrizeType::Coin, FROM, false, false);
-  s.Wait(3);
-  EXPECT_FALSE(s.effect->isActive);
-  EXPECT_EQ(s.coins->GetCoin(), start + 4);
-  // Once the icons have set off, a new flight is taken.
+  s.Wait(0.9);
+  ASSERT_FALSE(s.effect->isActive);
+  s.effect->SetUp(2, PrizeType::Coin, FROM, false, true);
+  EXPECT_EQ(s.coins->GetCoin() + s.effect->UncreditedCoins(), start + 13) << "every coin asked for is owed";
+  s.Wait(6);
+  EXPECT_EQ(s.effect->UncreditedCoins(), 0);
+  EXPECT_EQ(s.coins->GetCoin(), start + 13);
+  for (const Handle<Image>& icon : s.effect->listImg) EXPECT_FALSE(icon->GetGameObject().ActiveSelf());
+}
+
+TEST(RewardEffectTest, APresenterSwitchedOffMidFlightCreditsWhatHasNotLanded) {
+  ResultScene s;
+  const int start = s.coins->GetCoin();
+  s.effect->SetUp(5, PrizeType::Coin, FROM, false, false);
+  s.effect->SetUp(3, PrizeType::Coin, FROM, false, false);
+  s.Frames(20);
+  s.effect->GetGameObject().SetActive(false);
+  EXPECT_EQ(s.coins->GetCoin(), start + 8);
+  s.effect->GetGameObject().SetActive(true);
   s.effect->SetUp(2, PrizeType::Coin, FROM, false, true);
   s.Wait(3);
-  EXPECT_EQ(s.coins->GetCoin(), start + 6);
+  EXPECT_EQ(s.coins->GetCoin(), start + 10) << "the presenter flies again";
 }
 
 TEST(RewardEffectTest, IconsLandOnTheCoinCounterAndThePoolGrows) {
@@ -63,19 +79,20 @@ struct PrizeCase {
   int hints, skips, coins;  // what it adds
 };
 
-TEST(RewardEffectTest, ThePrizePopUpGrantsAtOnceAndHides) {
+TEST(RewardEffectTest, ThePrizePopUpGrantsAtOnceAndHidesEvenDuringAFlight) {
   for (const PrizeCase c : {PrizeCase{PrizeType::Hint, 2, 2, 0, 0}, PrizeCase{PrizeType::Skip, 3, 0, 1, 0},
                             PrizeCase{PrizeType::Coin, 50, 0, 0, 50}, PrizeCase{PrizeType::Spin, 1, 0, 0, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
     ResultScene s;
+    s.effect->SetUp(3, PrizeType::Coin, FROM, false, false);
+    s.Frames(5);
     const int hints = s.coins->GetHint(), skips = PrefInfo::GetTotalSkip(), coins = s.coins->GetCoin();
     s.effect->SetUp(c.amount, c.type, FROM);
     EXPECT_EQ(s.coins->GetHint() - hints, c.hints);
     EXPECT_EQ(PrefInfo::GetTotalSkip() - skips, c.skips);
-    EXPECT_EQ(s.coins->GetCoin() - coins, c.coins);
+    EXPECT_EQ(s.coins->GetCoin() - coins, c.coins) << "the flight's own coins have not landed yet";
     EXPECT_TRUE(s.effect->rewardObj->ActiveSelf());
     EXPECT_EQ(s.effect->rewardAmountText->GetText(), std::to_string(c.amount));
-    EXPECT_FALSE(s.effect->isActive);
     s.Wait(2.1);
     EXPECT_FALSE(s.effect->rewardObj->ActiveSelf());
   }
