@@ -24,7 +24,7 @@ Result<double> Seconds(std::string_view flag, std::string_view text) {
 Result<void> CheckCommand(const SimArgs& args) {
   const std::string& c = args.command;
   if (c != "list" && c != "play" && c != "verify" && c != "sturdy" && c != "render" && c != "bench" &&
-      c != "fix-hinges" && c != "fix-ropes") {
+      c != "fix-hinges" && c != "fix-ropes" && c != "solve" && c != "grade") {
     return Error{"unknown command " + c};
   }
   if (c == "list" && !args.levels.empty()) return Error{"list takes no levels"};
@@ -34,6 +34,12 @@ Result<void> CheckCommand(const SimArgs& args) {
   if (args.strokes && args.hint) return Error{"--strokes and --hint exclude each other"};
   if (args.strokes && c != "play" && c != "render") return Error{"--strokes belongs to play and render"};
   if (c == "render" && !args.out) return Error{"render needs --out FILE.png"};
+  if (args.out && c != "render" && c != "solve") return Error{"--out belongs to render and solve"};
+  if (c == "solve" && args.out && args.levels.size() != 1) return Error{"solve --out takes one level"};
+  if (c == "solve" && args.levels.empty()) return Error{"solve needs at least one level"};
+  if (args.json && c != "grade") return Error{"--json belongs to grade"};
+  if (args.tries && c != "grade") return Error{"--tries belongs to grade"};
+  if ((args.trials || args.fromHint) && c != "solve" && c != "grade") return Error{"--trials and --from-hint belong to solve and grade"};
   return {};
 }
 
@@ -51,8 +57,13 @@ std::string SimUsage() {
          "  bench [LEVEL ...]                      simulated frames per CPU second of each hint replay\n"
          "  fix-hinges LEVEL                       reset the level file's stale hinge anchors; rewrites the file\n"
          "  fix-ropes LEVEL                        give the level file's ropes their standard end pins; rewrites it\n"
+         "  solve LEVEL... [--out FILE] [--seconds S] [--trials N] [--from-hint]\n"
+         "                                         search for the cheapest win; one JSON line per level\n"
+         "  grade LEVEL... [--json] [--seconds S] [--trials N] [--tries N]\n"
+         "                                         difficulty and fairness in figures, gate by gate\n"
          "LEVEL is normal/7, hardest/3, challenge/1 or a path to a level file.\n"
-         "flags: --seed N (default 1), --seconds S (default 20), --levels DIR, --log\n";
+         "flags: --seed N (default 1), --seconds S (default 20; solve and grade: 60, the search's bound),\n"
+         "  --jobs N (default INKLEAP_JOBS or half the cores), --levels DIR, --log\n";
 }
 
 Result<SimArgs> ParseSimArgs(int argc, const char* const* argv) {
@@ -71,6 +82,19 @@ Result<SimArgs> ParseSimArgs(int argc, const char* const* argv) {
       args.hint = true;
     } else if (flag == "--log") {
       args.log = true;
+    } else if (flag == "--json") {
+      args.json = true;
+    } else if (flag == "--from-hint") {
+      args.fromHint = true;
+    } else if (flag == "--trials" || flag == "--tries" || flag == "--jobs") {
+      Result<std::string> v = value();
+      if (!v) return Error{v.ErrorMessage()};
+      int n = 0;
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc{} || end != v->data() + v->size() || n < 1 || n > 100000) {
+        return Error{std::string(flag) + " needs a whole number from 1 to 100000, not " + *v};
+      }
+      (flag == "--trials" ? args.trials : flag == "--tries" ? args.tries : args.jobs) = n;
     } else if (flag == "--strokes" || flag == "--out" || flag == "--levels") {
       Result<std::string> v = value();
       if (!v) return Error{v.ErrorMessage()};
@@ -83,6 +107,7 @@ Result<SimArgs> ParseSimArgs(int argc, const char* const* argv) {
       Result<double> s = Seconds(flag, *v);
       if (!s) return Error{s.ErrorMessage()};
       (flag == "--seconds" ? args.seconds : args.at) = *s;
+      if (flag == "--seconds") args.secondsGiven = true;
     } else if (flag == "--seed") {
       Result<std::string> v = value();
       if (!v) return Error{v.ErrorMessage()};

@@ -27,6 +27,10 @@ int RunSturdy(const SimArgs& args, std::ostream& out, std::ostream& err);
 int RunRender(const SimArgs& args, std::ostream& out, std::ostream& err);
 // Simulated frames per CPU second and set-up times.
 int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err);
+// Searches levels for their cheapest win; one JSON line each.
+int RunSolve(const SimArgs& args, std::ostream& out, std::ostream& err);
+// A level's difficulty and fairness in figures, gate by gate.
+int RunGrade(const SimArgs& args, std::ostream& out, std::ostream& err);
 // Resets the stale connected anchors of a level file's hinges.
 int RunFixHinges(const SimArgs& args, std::ostream& out, std::ostream& err);
 // Gives a level file's ropes their standard end pins.

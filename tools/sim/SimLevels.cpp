@@ -29,6 +29,7 @@ Result<SimLevel> ResolveLevel(LevelCatalogue& catalogue, const std::filesystem::
   if (entry->InCatalogue()) {
     Result<std::shared_ptr<const LevelFile>> loaded = catalogue.Load(*entry);
     if (!loaded) return Error{loaded.ErrorMessage()};
+    level.file = *loaded;
     level.name = entry->Name();
     level.mode = ModeOfFolder(entry->mode);
     level.level = entry->level;
@@ -51,6 +52,7 @@ Result<SimLevel> ResolveLevel(LevelCatalogue& catalogue, const std::filesystem::
   if (!error) std::filesystem::copy_file(entry->file, normal / "001.json", error);
   if (error) return Error{"cannot copy " + entry->file.string() + ": " + error.message()};
   level.levelsFolder = level.copy->Path();
+  level.file = *own;
   return level;
 }
 

@@ -24,6 +24,7 @@ struct SimLevel {
   int level = 1;
   std::filesystem::path levelsFolder;   // the catalogue it is played from
   std::shared_ptr<ScratchFolder> copy;  // the scratch catalogue of a loose file
+  std::shared_ptr<const LevelFile> file;  // its parsed file (draw areas, hint lines, budget)
 };
 
 // The catalogue of `levelsFolder`.

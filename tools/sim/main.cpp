@@ -39,6 +39,8 @@ int Main(int argc, char** argv) {
   if (command == "sturdy") return RunSturdy(*args, std::cout, std::cerr);
   if (command == "render") return RunRender(*args, std::cout, std::cerr);
   if (command == "fix-hinges") return RunFixHinges(*args, std::cout, std::cerr);
+  if (command == "solve") return RunSolve(*args, std::cout, std::cerr);
+  if (command == "grade") return RunGrade(*args, std::cout, std::cerr);
   if (command == "fix-ropes") return RunFixRopes(*args, std::cout, std::cerr);
   return RunBench(*args, std::cout, std::cerr);
 }

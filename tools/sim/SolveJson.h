@@ -1,0 +1,21 @@
+#pragma once
+// solve's answer as JSON: the line it prints and the strokes file it writes.
+
+#include <nlohmann/json.hpp>
+
+#include "SimArgs.h"
+#include "Solver.h"
+
+namespace inkleap::sim {
+
+// Strokes as a strokes file's JSON: an array of strokes, each an array of [x, y] (3 decimals).
+nlohmann::json StrokesJson(const std::vector<Stroke>& strokes);
+
+// {"level","won","ink","inkLeft","maxInk","keeps","medals","shapes","trials","firstWin",
+//  "explored","exploreWins","seconds","stoppedByClock","strokes"}.
+nlohmann::ordered_json SolveJson(const std::string& level, const SolveResult& result);
+
+// The search's options from the command line (its defaults where a flag is absent).
+SolveOptions SolveOptionsOf(const SimArgs& args, int jobs);
+
+}  // namespace inkleap::sim
