@@ -107,16 +107,19 @@ def main():
     print(f"{len(solved)} solved; grading", file=sys.stderr)
 
     kept = []
+    grades = open(os.path.join(args.out, "grades.jsonl"), "w")
     for line in run_sim(args.sim, ["grade", "--json"] + solved + common) if solved else []:
         if " FAILED: " in line:
             print(line, file=sys.stderr)
             continue
+        grades.write(line + "\n")
         grade = json.loads(line)
         luck, effort = grade["unthinking"]["rate"], grade["solver"]["firstWin"]
         inside = args.luck[0] <= luck <= args.luck[1] and args.effort[0] <= effort <= args.effort[1]
         if grade["pass"] and inside:
             kept.append(grade)
-    print(f"{len(kept)} kept", file=sys.stderr)
+    grades.close()
+    print(f"{len(kept)} kept; every candidate's grade is in {os.path.join(args.out, 'grades.jsonl')}", file=sys.stderr)
 
     legend = ["| # | candidate | unthinking | effort | hint ink | maxInk | solver ink | sturdy |", "|---|---|---|---|---|---|---|---|"]
     pictures = []
