@@ -121,11 +121,13 @@ TEST_P(CloudApi, FailedSignInsAreLimitedPerName) {
 }
 
 TEST_P(CloudApi, SessionsExpire) {
-  auto server = StartServer({"--session-seconds", "1"});
+  // Expiry is kept in whole seconds, so a session lasts between S - 1 and S seconds: three leave
+  // the first request two seconds even on a loaded machine.
+  auto server = StartServer({"--session-seconds", "3"});
   CloudClient client(server->Port());
   const TestSession ada = *client.CreateAccount("ada");
   EXPECT_EQ(client.Send("GET", "/me", "", Bearer(ada.token)).status, 200);
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(3100));
   const Answer expired = client.Send("GET", "/me", "", Bearer(ada.token));
   EXPECT_EQ(expired.status, 401);
   EXPECT_EQ(client.PutRecord(ada, SampleRecord(ada.id, 1), "\"0\"").status, 401);
