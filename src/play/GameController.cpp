@@ -124,7 +124,10 @@ void GameController::SetInk(float per) {
 }
 
 void GameController::SkipLevel() {
-  if (LevelMap* map = CurrentLevelMap()) OnFinished(*map, 0);
+  LevelMap* map = CurrentLevelMap();
+  if (!map || !map->ClaimFinish()) return;
+  map->totalEarnedStar = 0;
+  OnFinished(*map, 0);
 }
 
 void GameController::PrepareGame(const LevelData& levelData) {

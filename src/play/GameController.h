@@ -90,7 +90,7 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   void NextLevel();
   // Restarts the level (or opens the stuck prompt on the tenth retry of a run).
   void Retry();
-  // Finishes the level with no medals (a skip).
+  // Finishes the level with no medals (a skip), unless the attempt has already finished.
   void SkipLevel();
   // At every level start and win: once the stuck prompt has been shown, draws a fresh allowance of
   // retries for the current level and re-arms the prompt, so a player stuck again later is

@@ -146,14 +146,20 @@ int LevelMap::MedalsForInk(float currentInk, int maxInkValue) {
 }
 
 void LevelMap::CalculateMedal() {
+  if (won_) return;  // the medals were settled at the finish (a skip's are none)
   const DrawingManager* drawing = play::Drawing();
   totalEarnedStar = MedalsForInk(drawing ? drawing->currentInk : static_cast<float>(maxInk), maxInk);
 }
 
+bool LevelMap::ClaimFinish() {
+  if (won_) return false;
+  won_ = true;
+  return true;
+}
+
 void LevelMap::Finish() {
   // One win per attempt, whichever goal object reports last.
-  if (won_) return;
-  won_ = true;
+  if (!ClaimFinish()) return;
   if (listenner) listenner->OnFinished(*this, totalEarnedStar);
 }
 

@@ -109,6 +109,9 @@ class LevelMap : public Component, public ICleanable {
   virtual int ModeNumber() const = 0;
   // The level has been won in this attempt (the finish was reported).
   bool IsWon() const { return won_; }
+  // Claims the attempt's one finish, a win or a skip: false when it was already claimed, so a
+  // goal met after a skip (or a skip after a win) finishes nothing more.
+  bool ClaimFinish();
 
  protected:
   void OnDisable() override;

@@ -1,5 +1,6 @@
 #include "results/ResultPanel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <string>
@@ -132,8 +133,14 @@ void ResultPanel::SetUp(int level, int totalStar) {
     if (Animator* a = x2RewardAnimator.Get()) a->SetBool(ACTIVE, true);
   } else {
     PrefInfo::SetLevelPassed(level, mode);
-    if (GameObject* tab = coinTab.Get()) tab->SetActive(true);
+    if (currentStar < totalStar) {
+      if (GameObject* tab = coinTab.Get()) tab->SetActive(true);
+    } else {
+      // Nothing better than before (a skip): one coin flies, and the panel says so.
+      coinAdd = COINS_WITHOUT_MEDAL;
+    }
   }
+  resultCoins = currentStar < totalStar ? (totalStar - currentStar) * COINS_PER_MEDAL : COINS_WITHOUT_MEDAL;
 
   const int draw = GetRandom().Range(0, 101);
   std::string multiText = "x3";
@@ -165,7 +172,7 @@ void ResultPanel::ShowAdButtons() {
 }
 
 void ResultPanel::SetCoin() {
-  if (Text* t = coinText.Get()) t->SetText("+" + std::to_string(coinAdd));
+  if (Text* t = coinText.Get()) t->SetText("+" + std::to_string(coinAdd * (rewarded ? multiReward : 1)));
 }
 
 void ResultPanel::PopCoinPanel() {
@@ -187,7 +194,7 @@ Routine ResultPanel::PrepareMedal(int totalStar) {
   for (int i = 0; i < totalStar && i < static_cast<int>(medalImages2.size()); ++i) {
     Play(sound, MEDAL_VOLUME);
     if (i > currentStar - 1) {
-      coinAdd += COINS_PER_MEDAL;
+      coinAdd = std::min(coinAdd + COINS_PER_MEDAL, resultCoins);
       SetCoin();
       PopCoinPanel();
     }
@@ -245,13 +252,16 @@ void ResultPanel::StoreRewardCoin(int coins) {
 
 void ResultPanel::X2CoinReward() {
   CheckConnection();
-  StoreRewardCoin(coinAdd * (multiReward - 1));
+  StoreRewardCoin(resultCoins * (multiReward - 1));
   ShowRewardedAd(RewardType::X2Coin);
   FireBaseManager::LogMultiRewardPress();
 }
 
 void ResultPanel::UpdateRewarded() {
-  if (Text* t = coinText.Get()) t->SetText("+" + std::to_string(coinAdd * multiReward));
+  // Every coin of the result shows at once, multiplied; medals still popping add none.
+  coinAdd = resultCoins;
+  rewarded = true;
+  SetCoin();
   PopCoinPanel();
   if (Button* b = x2RewardButton.Get()) b->SetInteractable(false);
   if (Animator* a = x2RewardAnimator.Get()) a->SetBool(ACTIVE, false);
@@ -265,7 +275,8 @@ void ResultPanel::WatchAdFreeHint() {
 }
 
 void ResultPanel::OnWatchAd() {
-  Clean();
+  // The result stays as it was (medals, coins, multiplier); only the used offer goes.
+  if (Button* b = freeHintButton.Get()) b->GetGameObject().SetActive(false);
   if (HintManager::Instance) {
     HintManager::Instance->GetMoreHint(1);
   } else if (CoinManager::Instance) {
@@ -339,6 +350,8 @@ void ResultPanel::Clean() {
   canPress = true;
   if (Button* b = x2RewardButton.Get()) b->SetInteractable(true);
   coinAdd = 0;
+  resultCoins = 0;
+  rewarded = false;
   if (Text* t = coinText.Get()) t->SetText("+0");
   if (GameObject* tab = coinTab.Get()) tab->SetActive(false);
   for (const Handle<Image>& medal : medalImages2) {

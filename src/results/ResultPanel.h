@@ -78,6 +78,11 @@ class ResultPanel : public Component, public IOnBack, public ICleanable {
   Handle<Button> freeHintButton;
   // Coins shown as earned by this result.
   int coinAdd = 0;
+  // Coins this result credits (those that fly in): five per new medal, else one. Fixed by SetUp,
+  // so the multiplier is worth the whole result even while the medals still pop.
+  int resultCoins = 0;
+  // The multiplier video was watched: the coins shown are multiplied.
+  bool rewarded = false;
   // The medals the level had before this result (3 when no medal coins are due).
   int currentStar = 0;
   // The multiplier weights (percent chances of x2 and x3; the rest is x5).

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
 #include "ui/IOnBack.h"
+#include "ui/Panel.h"
 
 namespace inkleap {
 
@@ -47,6 +48,7 @@ bool BackButton::Contains(const IOnBack& listener) const {
 void BackButton::SetUp(IOnBack& listener) {
   auto* component = dynamic_cast<Component*>(&listener);
   assert(component && "a back listener must be a component");
+  RaiseOverOpenPanels(component->GetGameObject());
   if (Contains(listener)) return;
   StartRoutine(PushNextFrame(Handle<Component>(component)));
 }

@@ -38,8 +38,9 @@ class BackButton : public Component {
   // Lock-out left after a back press, seconds of unscaled frame time.
   float timer = 0.0f;
 
-  // Registers a listener that has just opened; it joins the stack one frame later, so a back
-  // press in the frame that opened it cannot close it. A listener already held is ignored.
+  // Registers a listener that has just opened and draws it above every open one; it joins the
+  // stack one frame later, so a back press in the frame that opened it cannot close it. A listener
+  // already held is not added twice.
   void SetUp(IOnBack& listener);
   // The top listener is closing: by the back key (true: its OnBack is called first) or by its own
   // close button (false). It is popped unless its name contains "Menu"; an empty stack re-enables

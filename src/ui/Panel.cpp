@@ -63,6 +63,17 @@ void Panel::PlayClose(GameObject& panelObject, bool& stepAdded, const std::funct
   animator->SetTrigger(CLOSE_TRIGGER);
 }
 
+void RaiseOverOpenPanels(GameObject& panelObject) {
+  for (GameObject* node = &panelObject; GameObject* parent = node->Parent(); node = parent) {
+    size_t top = node->SiblingIndex();
+    for (size_t i = top + 1; i < parent->ChildCount(); ++i) {
+      const GameObject* sibling = parent->Child(i);
+      if (sibling->ActiveInHierarchy() && sibling->GetComponentInChildren<IOnBack>()) top = i;
+    }
+    if (top != node->SiblingIndex()) node->SetSiblingIndex(top);
+  }
+}
+
 bool Panel::IsActive() const { return GetGameObject().ActiveSelf(); }
 
 Animator& Panel::AddPopUpAnimator(GameObject& panelObject) {

@@ -59,4 +59,10 @@ class Panel : public Component, public IOnBack {
   bool closing_ = false;
 };
 
+// Draws `panelObject` above every panel already open: at each level of its parents, the branch
+// holding it moves just past the last sibling branch that holds a shown back listener (a panel,
+// the menu). Everything else keeps its order, so what is drawn over every panel (the flash, the
+// flying coins) stays over the panel too.
+void RaiseOverOpenPanels(GameObject& panelObject);
+
 }  // namespace inkleap

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/results/ResultTestScene.h"
 #include "hints/HintManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiDriver.h"
 #include "theme/ThemeColors.h"
 
 namespace inkleap::test {
@@ -30,7 +34,8 @@ TEST(ResultRewardsTest, CoinsForNewMedalsFlyInOneByOne) {
       {"improving 1 to 3", 3, 1, GameMode::normal, {"+0", "+5", "+10"}, 10},
       {"replay, no better", 2, 3, GameMode::normal, {"+0", "+1"}, 1},
       {"challenge", 3, 0, GameMode::challenge, {"+0", "+1"}, 1},
-      {"skip", 0, 0, GameMode::normal, {"+0"}, 1},
+      {"skip", 0, 0, GameMode::normal, {"+0", "+1"}, 1},
+      {"skip of a passed level", 0, 2, GameMode::normal, {"+0", "+1"}, 1},
   };
   for (const CoinCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,6 +196,114 @@ TEST(ResultRewardsTest, AChaptersLastLevelWaitsForTheMessageBeforeGoingOn) {
   // Then the level-play controller went on: with no level 29 here, to its end-of-mode note.
   EXPECT_TRUE(s.message->IsActive());
   EXPECT_NE(s.message->header->GetText(), "CONGRATULATION");
+}
+
+}  // namespace
+}  // namespace inkleap::test
+
+namespace inkleap::test {
+namespace {
+
+// Whether a tap on the shown button labelled `label` lands on it (nothing is drawn over it).
+bool Reachable(const ResultScene& s, std::string_view label) {
+  const std::optional<UiTapTarget> target = FindTapTarget(*s.scene, label);
+  return target && target->reachable;
+}
+
+struct NoticeCase {
+  const char* name;
+  void (*open)(ResultScene&);
+  const char* header;
+};
+
+TEST(ResultRewardsTest, ANoticeOpenedOverTheResultPanelIsDrawnAboveIt) {
+  const NoticeCase cases[] = {
+      {"chapter message", [](ResultScene& s) { s.result->NextLevel(); }, "CONGRATULATION"},
+      {"free hint", [](ResultScene& s) {
+         s.result->WatchAdFreeHint();
+         s.hub->OnRewardedAd();
+       }, "CONGRATULATION!"},
+      {"offline", [](ResultScene& s) {
+         s.network.SetReachable(false);
+         s.result->X2CoinReward();
+       }, "NOT AVAILABLE"},
+  };
+  for (const NoticeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultScene s;
+    s.Win(28, 2);
+    s.Wait(2);
+    ASSERT_TRUE(Reachable(s, "NEXT"));
+    c.open(s);
+    s.Frames(30);
+    ASSERT_TRUE(s.message->IsActive());
+    EXPECT_EQ(s.message->header->GetText(), c.header);
+    EXPECT_TRUE(Reachable(s, "OK")) << "the notice's OK is under the result card";
+    EXPECT_FALSE(Reachable(s, "NEXT"));
+  }
+}
+
+TEST(ResultRewardsTest, TheResultPanelOpenedOverANoticeIsDrawnAboveIt) {
+  ResultScene s;
+  s.message->SetUp("HEADER", "BODY", "FOOTER");
+  s.message->Active();
+  s.Frames(30);
+  ASSERT_TRUE(Reachable(s, "OK"));
+  s.Win(4, 2);
+  s.Wait(2);
+  EXPECT_TRUE(Reachable(s, "NEXT"));
+  EXPECT_FALSE(Reachable(s, "OK"));
+}
+
+}  // namespace
+}  // namespace inkleap::test
+
+namespace inkleap::test {
+namespace {
+
+struct MultiplierCase {
+  const char* name;
+  int medals;
+  double pressAfter;  // seconds after the panel opened
+  int extra;          // coins the video adds
+  const char* text;   // the coin text once all has landed
+};
+
+TEST(ResultRewardsTest, TheMultiplierIsWorthWhatTheResultCredits) {
+  const MultiplierCase cases[] = {
+      {"skip", 0, 2, 1, "+2"},
+      {"pressed while the medals pop", 3, 0.6, 15, "+30"},
+  };
+  for (const MultiplierCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultScene s;
+    const int start = s.coins->GetCoin();
+    s.Win(4, c.medals);
+    s.Wait(c.pressAfter);
+    EXPECT_EQ(s.result->coinTab->ActiveSelf(), c.medals > 0) << "NEW BEST only for new medals";
+    s.result->X2CoinReward();
+    s.hub->OnRewardedAd();
+    s.Wait(5);
+    EXPECT_EQ(s.CoinText(), c.text);
+    EXPECT_EQ(s.coins->GetCoin() - start, (c.medals > 0 ? 15 : 1) + c.extra);
+  }
+}
+
+TEST(ResultRewardsTest, TheFreeHintVideoLeavesTheResultAsItWas) {
+  ResultScene s;
+  s.Win(4, 2);
+  s.Wait(3);
+  s.result->X2CoinReward();
+  s.hub->OnRewardedAd();
+  const std::string coinText = s.CoinText();
+  s.result->WatchAdFreeHint();
+  s.hub->OnRewardedAd();
+  EXPECT_EQ(s.CoinText(), coinText);
+  int shown = 0;
+  for (const auto& medal : s.result->medalImages2) shown += medal->GetGameObject().ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 2);
+  EXPECT_FALSE(s.result->x2RewardButton->Interactable()) << "the multiplier was used";
+  EXPECT_FALSE(s.result->freeHintButton->GetGameObject().ActiveSelf()) << "the free hint was used";
 }
 
 }  // namespace
