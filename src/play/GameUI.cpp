@@ -35,9 +35,8 @@ constexpr const char* TWO_ZEROS = "<color=#878787>00</color>";
 constexpr const char* ONE_ZERO = "<color=#878787>0</color>";
 constexpr const char* RED_OPEN = "<color=#FF3E3E>";
 constexpr const char* RED_CLOSE = "</color>";
-// Ink shares (percent) at which a medal mark is lost.
-constexpr int SECOND_MARK_PERCENT = 20;
-constexpr int THIRD_MARK_PERCENT = 70;
+// Ink share (percent) at and below which the percentage turns red.
+constexpr int LOW_INK_PERCENT = 20;
 // The slides: a fixed share of the remaining way each frame.
 constexpr float SLIDE_RATE = 0.3f;
 constexpr Vec2 OUT_POSITION{500, 0};
@@ -143,7 +142,8 @@ void GameUI::SetUp(const LevelData& data) {
 
 void GameUI::SetInk(float currentInk) {
   const LevelMap* map = CurrentLevelMap();
-  const float budget = static_cast<float>(map ? map->maxInk : maxInk);
+  const int budgetInk = map ? map->maxInk : maxInk;
+  const float budget = static_cast<float>(budgetInk);
   const float share = budget > 0.0f ? currentInk / budget : 0.0f;
   SetFill(inkAmountImage, share);
   SetFill(inkAmount2Image, share);
@@ -151,14 +151,14 @@ void GameUI::SetInk(float currentInk) {
   // Halves round to even, as the percentage is shown.
   const int p = std::max(0, static_cast<int>(std::nearbyint(share * 100.0f)));
   Text* text = totalInkText.Get();
-  if (p <= SECOND_MARK_PERCENT) {
-    if (text) text->SetText(std::string(RED_OPEN) + std::to_string(p) + "%" + RED_CLOSE);
-    if (Image* mark = starProgessImages[p == 0 ? 0 : 1].Get()) mark->SetSprite(medalSprite1);
-  } else {
-    if (text) text->SetText(std::to_string(p) + "%");
-    if (p <= THIRD_MARK_PERCENT) {
-      if (Image* mark = starProgessImages[2].Get()) mark->SetSprite(medalSprite1);
-    }
+  if (text) {
+    text->SetText(p <= LOW_INK_PERCENT ? std::string(RED_OPEN) + std::to_string(p) + "%" + RED_CLOSE
+                                       : std::to_string(p) + "%");
+  }
+  // The marks held are the medals a win would give now: the award's own rule, so they never disagree.
+  const int medals = LevelMap::MedalsForInk(currentInk, budgetInk);
+  for (size_t i = static_cast<size_t>(medals); i < starProgessImages.size(); ++i) {
+    if (Image* mark = starProgessImages[i].Get()) mark->SetSprite(medalSprite1);
   }
 }
 

@@ -32,8 +32,9 @@ constexpr float TRACK_LEFT = 100.0f;
 constexpr float TRACK_WIDTH = 214.0f;
 constexpr float TRACK_HEIGHT = 14.0f;
 constexpr float MARK_SIZE = 26.0f;
-// Where the medal marks sit along the track: the last medal goes at 70 % ink, the second at 20 %.
-constexpr float MARK_SHARES[3] = {0.0f, 0.2f, 0.7f};
+// Where the medal marks sit along the track: at the ink shares where the award changes (the third
+// medal goes below 70 %, the second below 30 %; a win always earns the first).
+constexpr float MARK_SHARES[3] = {0.0f, 0.3f, 0.7f};
 // The label's parent: a point 480 units below the top, so the label's trip aims at mid-screen.
 constexpr float LABEL_ANCHOR_DEPTH = 480.0f;
 constexpr Vec2 LABEL_SIZE{40, 18};

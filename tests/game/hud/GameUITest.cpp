@@ -6,6 +6,7 @@
 #include "game/hud/HudTestScene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/LevelMap.h"
 
 namespace inkleap::test {
 namespace {
@@ -13,20 +14,22 @@ namespace {
 struct InkCase {
   float ink;  // of a budget of 100
   const char* text;
-  int lostMark;  // the mark this one call loses; -1: none
+  int held;  // marks still held: the medals a win would give
 };
 
-TEST(GameUIInk, PercentageTurnsRedAndMarksAreLostAtTheirShares) {
+TEST(GameUIInk, PercentageTurnsRedAndTheMarksHeldAreTheMedalsAWinGives) {
   const InkCase cases[] = {
-      {100, "100%", -1},
-      {71, "71%", -1},
-      {70, "70%", 2},
-      {21, "21%", 2},
+      {100, "100%", 3},
+      {70, "70%", 3},
+      {69.5f, "70%", 3},  // halves round to even, in the award as in the text
+      {69.4f, "69%", 2},
+      {30, "30%", 2},
+      {29, "29%", 1},
+      {21, "21%", 1},
       {20, "<color=#FF3E3E>20%</color>", 1},
-      {20.5f, "<color=#FF3E3E>20%</color>", 1},  // halves round to even
-      {1, "<color=#FF3E3E>1%</color>", 1},
-      {0, "<color=#FF3E3E>0%</color>", 0},
-      {-3, "<color=#FF3E3E>0%</color>", 0},  // spent past the budget
+      {20.5f, "<color=#FF3E3E>20%</color>", 1},
+      {0, "<color=#FF3E3E>0%</color>", 1},   // a win with no ink left still earns one medal
+      {-3, "<color=#FF3E3E>0%</color>", 1},  // spent past the budget
   };
   for (const InkCase& c : cases) {
     SCOPED_TRACE(c.ink);
@@ -38,8 +41,9 @@ TEST(GameUIInk, PercentageTurnsRedAndMarksAreLostAtTheirShares) {
     EXPECT_EQ(hud.totalInkText->GetText(), c.text);
     EXPECT_FLOAT_EQ(hud.inkAmountImage->FillAmount(), std::clamp(c.ink / 100, 0.0f, 1.0f));
     EXPECT_FLOAT_EQ(hud.inkAmount2Image->FillAmount(), hud.inkAmountImage->FillAmount());
+    ASSERT_EQ(LevelMap::MedalsForInk(c.ink, 100), c.held) << "the award";
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(hud.starProgessImages[i]->GetSprite(), i == c.lostMark ? hud.medalSprite1 : hud.medalSprite2)
+      EXPECT_EQ(hud.starProgessImages[i]->GetSprite(), i < c.held ? hud.medalSprite2 : hud.medalSprite1)
           << "mark " << i;
     }
   }
