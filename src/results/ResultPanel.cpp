@@ -107,9 +107,9 @@ void ResultPanel::Active() {
     const int coins = CoinManager::Instance ? CoinManager::Instance->GetCoin() : PrefInfo::GetCoin();
     counter->coinText->SetText(std::to_string(coins));
   }
-  // The opening animation starts the fireworks with the panel.
+  // The opening animation starts the fireworks with the panel. Its interstitial waits until the
+  // medals and coins have landed (OfferInterstitialWhenSettled).
   WinStartEffect();
-  if (MasterAdsController::Instance) MasterAdsController::Instance->ShowInterstitial();
 }
 
 void ResultPanel::SetUp(int level, int totalStar) {
@@ -163,6 +163,7 @@ void ResultPanel::SetUp(int level, int totalStar) {
   PrefInfo::SetTotalStarForLevel(level, totalStar, mode);
   ShowAdButtons();
   StartRoutine(PrepareMedal(totalStar));
+  StartRoutine(OfferInterstitialWhenSettled());
   currentLevel = level;
 }
 
@@ -177,6 +178,15 @@ void ResultPanel::SetCoin() {
 
 void ResultPanel::PopCoinPanel() {
   if (Animator* a = coinPanel.Get()) a->SetTrigger(ACTIVE);
+}
+
+Routine ResultPanel::OfferInterstitialWhenSettled() {
+  while (!medalsDone_ || (RewardEffect::Instance && RewardEffect::Instance->UncreditedCoins() > 0)) {
+    if (press) co_return;
+    co_await NextFrame();
+  }
+  settled_ = true;
+  if (MasterAdsController::Instance) MasterAdsController::Instance->ShowInterstitial();
 }
 
 Routine ResultPanel::PrepareMedal(int totalStar) {
@@ -208,6 +218,7 @@ Routine ResultPanel::PrepareMedal(int totalStar) {
     }
     if (press) co_return;
   }
+  medalsDone_ = true;
 }
 
 Routine ResultPanel::MedalPop(int index) {
@@ -327,7 +338,8 @@ void ResultPanel::Back() {
         if (self) self->Deactive();
       });
   };
-  if (MasterAdsController::Instance) {
+  // Leaving before the medals and coins have landed: no ad over them.
+  if (MasterAdsController::Instance && settled_) {
     MasterAdsController::Instance->ShowInterstitial(close);
   } else {
     close();
@@ -351,6 +363,8 @@ void ResultPanel::Clean() {
   if (Button* b = x2RewardButton.Get()) b->SetInteractable(true);
   coinAdd = 0;
   resultCoins = 0;
+  medalsDone_ = false;
+  settled_ = false;
   rewarded = false;
   if (Text* t = coinText.Get()) t->SetText("+0");
   if (GameObject* tab = coinTab.Get()) tab->SetActive(false);

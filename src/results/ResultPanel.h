@@ -125,6 +125,8 @@ class ResultPanel : public Component, public IOnBack, public ICleanable {
   void SetCoin();
   // Starts the win fireworks (the panel's opening animation calls this).
   void WinStartEffect();
+  // The medals have popped and every coin of the result has landed.
+  bool IsSettled() const { return settled_; }
   // "#RRGGBBAA" of `c`.
   static std::string HexConverter(Color c);
   // The weights parsed from `weights` ("a-b-c"; missing pieces are 0).
@@ -138,6 +140,9 @@ class ResultPanel : public Component, public IOnBack, public ICleanable {
   Routine PrepareMedal(int totalStar);
   Routine MedalPop(int index);
   Routine WaitForMessage();
+  // Asks for the interstitial once the medals have popped and the coins landed, so an ad never
+  // hides them.
+  Routine OfferInterstitialWhenSettled();
   // Fires the coin display's "Active".
   void PopCoinPanel();
   // Stores the coins the multiplier video will grant.
@@ -145,6 +150,8 @@ class ResultPanel : public Component, public IOnBack, public ICleanable {
   void ShowAdButtons();
 
   bool closeStepAdded_ = false;
+  bool medalsDone_ = false;
+  bool settled_ = false;
 };
 
 // The texts of the message after a chapter's last level.

@@ -5,7 +5,9 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "progress/PrefInfo.h"
+#include "services/HouseAds.h"
 
 namespace inkleap {
 
@@ -27,6 +29,10 @@ bool IronSourceAdManager::MayRequest(AdKind kind) const {
 
 void IronSourceAdManager::Init(MasterAdsController& ctr) {
   masterAdsController = &ctr;
+  if (IAdNetwork* network = GetScene().Services().Find<IAdNetwork>()) {
+    network->SetHouseCreatives(GameHouseCreatives());
+    ReportProgress();
+  }
   if (PrefInfo::IsUsingAd()) {
     ShowBanner();
   } else if (IAdNetwork* network = Network("the banner")) {
@@ -48,7 +54,23 @@ void IronSourceAdManager::HideBanner() {
   if (IAdNetwork* network = Network("the banner")) network->HideBanner();
 }
 
+void IronSourceAdManager::Update() {
+  sinceReport_ += GetTime().UnscaledDeltaTime();
+  if (sinceReport_ < PROGRESS_REPORT_SECONDS) return;
+  sinceReport_ = 0.0f;
+  ReportProgress();
+}
+
+void IronSourceAdManager::ReportProgress() const {
+  IAdNetwork* network = GetScene().Services().Find<IAdNetwork>();
+  if (!network || !PrefInfo::IsBound()) return;
+  int finished = 0;
+  for (int mode = 0; mode < Catalogue::TOTAL_MODE; ++mode) finished += PrefInfo::GetTotalUnlockedLevel(static_cast<GameMode>(mode));
+  network->SetFinishedLevels(finished);
+}
+
 bool IronSourceAdManager::IsInterstitialReady() const {
+  ReportProgress();
   const IAdNetwork* network = GetScene().Services().Find<IAdNetwork>();
   return network && network->IsInterstitialReady() && MayRequest(AdKind::Interstitial);
 }

@@ -2,7 +2,8 @@
 // The game's ad-network adapter: it puts the advertising controller's requests to the scene's ad
 // network (IAdNetwork) and reports back what the network answers. A request of a kind whose
 // clicks today reached their limit is not made. The network loads its ads itself, so the Load
-// operations have nothing to do.
+// operations have nothing to do; the adapter gives it the game's house creatives and, now and
+// then, the player's progress, by which it fills interstitials.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -45,10 +46,19 @@ class IronSourceAdManager : public Component, public IAdsController {
   // One network only: nothing follows it.
   void SetNext(IAdsController&) override {}
 
+  // Seconds between two reports of the player's progress to the network.
+  static constexpr float PROGRESS_REPORT_SECONDS = 2.0f;
+
+ protected:
+  // Tells the network the player's finished levels now and then, as a real SDK's audience data.
+  void Update() override;
+
  private:
+  void ReportProgress() const;
   // The scene's ad network, or null (one log line naming `request`).
   IAdNetwork* Network(std::string_view request) const;
   bool MayRequest(AdKind kind) const;
+  float sinceReport_ = PROGRESS_REPORT_SECONDS;
 };
 
 }  // namespace inkleap

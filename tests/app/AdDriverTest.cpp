@@ -55,8 +55,10 @@ TEST_F(AdDriverTest, AdCompleteAndAdCloseAnswerTheAdOnScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     heard.clear();
-    ASSERT_EQ(Run("wait 1.2"), 0) << err.str();
     IAdNetwork& ads = *engine->GetScene().Services().Find<IAdNetwork>();
+    // Interstitials fill for a player past their first levels, minutes of play apart.
+    ads.SetFinishedLevels(10);
+    ASSERT_EQ(Run(c.rewarded ? "wait 1.2" : "wait 181"), 0) << err.str();
     if (c.rewarded) ads.ShowRewarded("Hint", Rewarded());
     else ASSERT_TRUE(ads.ShowInterstitial("Result", [this] { heard.push_back("closed"); }));
     ASSERT_EQ(Run(c.script), 0) << err.str();

@@ -18,17 +18,17 @@ constexpr float HAIRLINE = 2.0f;
 constexpr Vec2 ACTION_SIZE{92, 50};
 }  // namespace
 
-AdBanner& AdBanner::Create(Scene& scene, int sortingOrder) {
+AdBanner& AdBanner::Create(Scene& scene, int sortingOrder, const HouseCreative& creative) {
   Canvas& canvas = CreateCanvas(scene, "BannerAd", sortingOrder);
   AdLook::FitInside(canvas);
   AdBanner& banner = canvas.GetGameObject().AddComponent<AdBanner>();
-  banner.Build();
+  banner.Build(creative);
   return banner;
 }
 
 void AdBanner::Update() { AdLook::FitInside(*GetGameObject().GetComponent<Canvas>()); }
 
-void AdBanner::Build() {
+void AdBanner::Build(const HouseCreative& creative) {
   Image& strip = AdLook::AddImage(GetGameObject(), "Strip", Sprite::MakeRect(), AdLook::PANEL);
   RectTransform& rect = strip.GetRectTransform();
   rect.SetAnchors({0, 0}, {1, 0});
@@ -45,18 +45,18 @@ void AdBanner::Build() {
   lineRect.SetSizeDelta({0, HAIRLINE});
   line.SetRaycastTarget(false);
 
-  GameObject& tile = CreateUiObject(body, "AppIcon");
+  GameObject& tile = CreateUiObject(body, "Icon");
   AdLook::Place(tile, {0, 0.5f}, {0, 0.5f}, {PADDING + 4, -HAIRLINE * 0.5f}, {TILE, TILE});
-  BuildAppTile(tile, 14);
+  BuildIconTile(tile, creative.icon, 14);
 
   const float textLeft = PADDING + 4 + TILE + 14;
-  GameObject& nameBox = CreateUiObject(body, "AppNameBox");
-  AdLook::Place(nameBox, {0, 0.5f}, {0, 0}, {textLeft, 0}, {220, 32});
-  AdLook::AddLabel(nameBox, "AppName", "Inkleap",
+  GameObject& nameBox = CreateUiObject(body, "HeadlineBox");
+  AdLook::Place(nameBox, {0, 0.5f}, {0, 0}, {textLeft, 0}, {260, 32});
+  AdLook::AddLabel(nameBox, "Headline", creative.headline,
                    {.size = 26, .face = FontFace::Heading, .bold = true, .horizontal = HorizontalAlign::Left});
-  GameObject& sloganBox = CreateUiObject(body, "SloganBox");
-  AdLook::Place(sloganBox, {0, 0.5f}, {0, 1}, {textLeft, -2}, {220, 24});
-  AdLook::AddLabel(sloganBox, "Slogan", "Draw, drop, win",
+  GameObject& sloganBox = CreateUiObject(body, "TaglineBox");
+  AdLook::Place(sloganBox, {0, 0.5f}, {0, 1}, {textLeft, -2}, {260, 24});
+  AdLook::AddLabel(sloganBox, "Tagline", creative.tagline,
                    {.size = 17, .color = AdLook::TEXT_MUTED, .horizontal = HorizontalAlign::Left});
 
   Image& badge = AdLook::AddImage(body, "AdBadge", Sprite::MakeRoundedRect({1, 1}, 5), AdLook::MEDAL_GOLD);

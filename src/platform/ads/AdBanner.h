@@ -1,8 +1,9 @@
 #pragma once
 // The house banner: a white strip along the bottom of the screen on its own small canvas, promoting
-// the game with its icon, name and slogan. It is a picture, not a control; it keeps touches on it
+// one house creative with its icon, headline and tagline. It is a picture, not a control; it keeps touches on it
 // from reaching the game beneath.
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Component.h"
 
 namespace inkleap {
@@ -14,15 +15,15 @@ class AdBanner : public Component {
   // Height of the strip, reference units (a phone banner's 50 points on a 320-point-wide screen).
   static constexpr float HEIGHT = 84.0f;
 
-  // Builds the banner on a new canvas "BannerAd" at `sortingOrder`.
-  static AdBanner& Create(Scene& scene, int sortingOrder);
+  // Builds the banner for `creative` on a new canvas "BannerAd" at `sortingOrder`.
+  static AdBanner& Create(Scene& scene, int sortingOrder, const HouseCreative& creative);
 
  protected:
   // Keeps the layout on screen whatever the window's shape.
   void Update() override;
 
  private:
-  void Build();
+  void Build(const HouseCreative& creative);
 };
 
 }  // namespace inkleap

@@ -89,34 +89,16 @@ Text& AddCardText(GameObject& card, std::string name, std::string text, Vec2 top
   return AdLook::AddLabel(holder, std::move(name), std::move(text), style);
 }
 
-// Five gold stars, `starSize` units each, and the genre after them, left-aligned in `object`.
-void BuildRating(GameObject& object, float starSize) {
-  constexpr float GAP = 3.0f;
-  for (int i = 0; i < 5; ++i) {
-    Image& star = AdLook::AddImage(object, "RatingStar", Sprite::MakeIcon("star"), AdLook::MEDAL_GOLD);
-    AdLook::Place(star.GetGameObject(), {0, 0.5f}, {0, 0.5f}, {i * (starSize + GAP), 0}, {starSize, starSize});
-    star.SetRaycastTarget(false);
-  }
-  GameObject& holder = CreateUiObject(object, "GenreBox");
-  const float left = 5 * (starSize + GAP) + 8;
-  RectTransform& rect = *holder.GetComponent<RectTransform>();
-  rect.Stretch();
-  rect.SetOffsets({left, 0}, {0, 0});
-  AdLook::AddLabel(holder, "Genre", "Puzzle", {.size = starSize * 0.85f, .color = AdLook::TEXT_MUTED,
-                                              .bold = true, .horizontal = HorizontalAlign::Left})
-      .SetWrap(false);
-}
-
 }  // namespace
 
-void BuildAppTile(GameObject& object, float corner) {
+void BuildIconTile(GameObject& object, const std::string& icon, float corner) {
   Image& face = AdLook::AddLippedBox(object, AdLook::BUTTON_VIDEO, AdLook::BUTTON_VIDEO_SHADOW, corner);
-  Image& drop = AdLook::AddImage(face.GetGameObject(), "InkDrop", Sprite::MakeIcon("ink_drop"), Color::White());
+  Image& drop = AdLook::AddImage(face.GetGameObject(), "Glyph", Sprite::MakeIcon(icon), Color::White());
   drop.GetRectTransform().Stretch(corner * 0.7f);
   drop.SetRaycastTarget(false);
 }
 
-GameObject& BuildAdCard(GameObject& parent) {
+GameObject& BuildAdCard(GameObject& parent, const HouseCreative& creative) {
   GameObject& card = CreateUiObject(parent, "AdCard");
   AdLook::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, AD_CARD_SIZE);
   AdLook::AddLippedBox(card, AdLook::PANEL, AdLook::PANEL_SHADOW, CARD_CORNER);
@@ -128,25 +110,20 @@ GameObject& BuildAdCard(GameObject& parent) {
 
   // The icon sits on the hero's lower edge, in a white frame, like a store page's.
   const float iconTop = -(HERO_INSET + HERO_SIZE.y) + 52;
-  Image& frame = AdLook::AddImage(card, "AppIconFrame", Sprite::MakeRoundedRect({1, 1}, 28), AdLook::PANEL);
+  Image& frame = AdLook::AddImage(card, "IconFrame", Sprite::MakeRoundedRect({1, 1}, 28), AdLook::PANEL);
   AdLook::Place(frame.GetGameObject(), {0, 1}, {0, 1}, {28, iconTop}, {ICON_SIZE, ICON_SIZE});
-  GameObject& icon = CreateUiObject(frame.GetGameObject(), "AppIcon");
+  GameObject& icon = CreateUiObject(frame.GetGameObject(), "Icon");
   icon.GetComponent<RectTransform>()->Stretch(ICON_BORDER);
-  BuildAppTile(icon, 22);
+  BuildIconTile(icon, creative.icon, 22);
 
-  AddCardText(card, "AppName", "Inkleap", {TITLE_LEFT, -310}, {280, 44},
+  AddCardText(card, "Headline", creative.headline, {TITLE_LEFT, -318}, {280, 44},
               {.size = 38, .face = FontFace::Heading, .bold = true, .horizontal = HorizontalAlign::Left});
-  AddCardText(card, "Slogan", "Draw, drop, win", {TITLE_LEFT, -354}, {280, 26},
+  AddCardText(card, "Tagline", creative.tagline, {TITLE_LEFT, -364}, {280, 26},
               {.size = 20, .color = AdLook::TEXT_MUTED, .horizontal = HorizontalAlign::Left});
-  GameObject& rating = CreateUiObject(card, "Rating");
-  AdLook::Place(rating, {0, 1}, {0, 1}, {TITLE_LEFT, -386}, {280, 22});
-  BuildRating(rating, 20);
 
   GameObject& about = CreateUiObject(card, "AboutBox");
   AdLook::Place(about, {0.5f, 1}, {0.5f, 1}, {0, -428}, {400, 84});
-  Text& line = AdLook::AddLabel(about, "About",
-                                "One line is all it takes: draw it, drop it, and let physics win the level.",
-                                {.size = 21});
+  Text& line = AdLook::AddLabel(about, "About", creative.about, {.size = 21});
   line.SetLineSpacing(1.1f);
 
   GameObject& footer = CreateUiObject(card, "Footer");

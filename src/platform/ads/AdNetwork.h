@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Result.h"
 
@@ -18,6 +19,15 @@ struct RewardedCallbacks {
   std::function<void()> onClosed;
   // The video could not be shown (none loaded, offline, another ad on screen); nothing else follows.
   std::function<void(const std::string& reason)> onFailed;
+};
+
+// A house advertisement: a feature of the app the network cross-promotes when it fills from its
+// own inventory (an icon name of the app's icon library).
+struct HouseCreative {
+  std::string headline;
+  std::string tagline;
+  std::string about;
+  std::string icon;
 };
 
 class IAdNetwork {
@@ -44,6 +54,12 @@ class IAdNetwork {
 
   // A rewarded video or an interstitial is on screen.
   virtual bool IsShowing() const = 0;
+
+  // The player's progress (levels finished in all): a network may hold interstitials back from a
+  // new player, as real ones fill by audience.
+  virtual void SetFinishedLevels(int count) = 0;
+  // The house advertisements to run, in turn; a network without house inventory ignores them.
+  virtual void SetHouseCreatives(std::vector<HouseCreative> creatives) = 0;
 
   // Answers the ad on screen as if watched to its end: a rewarded video grants and closes, an
   // interstitial closes. The callbacks follow from the next frame. Fails when no ad is on screen.

@@ -47,15 +47,16 @@ Image& AddDisc(GameObject& object, float alpha) {
 
 }  // namespace
 
-AdOverlay& AdOverlay::Create(Scene& scene, Kind kind, int sortingOrder, std::function<void()> onClose) {
+AdOverlay& AdOverlay::Create(Scene& scene, Kind kind, int sortingOrder, const HouseCreative& creative,
+                             std::function<void()> onClose) {
   Canvas& canvas = CreateCanvas(scene, kind == Kind::Rewarded ? "RewardedVideoAd" : "InterstitialAd", sortingOrder);
   AdLook::FitInside(canvas);
   AdOverlay& overlay = canvas.GetGameObject().AddComponent<AdOverlay>();
-  overlay.Build(kind, std::move(onClose));
+  overlay.Build(kind, creative, std::move(onClose));
   return overlay;
 }
 
-void AdOverlay::Build(Kind kind, std::function<void()> onClose) {
+void AdOverlay::Build(Kind kind, const HouseCreative& creative, std::function<void()> onClose) {
   kind_ = kind;
   onClose_ = std::move(onClose);
   GameObject& root = GetGameObject();
@@ -68,7 +69,7 @@ void AdOverlay::Build(Kind kind, std::function<void()> onClose) {
 
   content_ = &CreateUiObject(root, "Content");
   content_->GetComponent<RectTransform>()->Stretch();
-  GameObject& card = BuildAdCard(*content_);
+  GameObject& card = BuildAdCard(*content_, creative);
   card.GetComponent<RectTransform>()->SetAnchoredPosition({0, CARD_RAISE});
   GameObject& footer = *card.Find("Footer");
   if (kind == Kind::Rewarded) BuildRewardedFooter(footer);

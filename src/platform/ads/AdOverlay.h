@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Component.h"
 
 namespace inkleap {
@@ -24,9 +25,10 @@ class AdOverlay : public Component {
   // Seconds of the entrance (fade and settle), on unscaled time.
   static constexpr float ENTRANCE_SECONDS = 0.25f;
 
-  // Builds the overlay on a new canvas ("RewardedVideoAd" or "InterstitialAd") at `sortingOrder`;
-  // `onClose` runs when the player taps the close button ("CloseAd") or "Collect" ("CollectReward").
-  static AdOverlay& Create(Scene& scene, Kind kind, int sortingOrder, std::function<void()> onClose);
+  // Builds the overlay on a new canvas ("RewardedVideoAd" or "InterstitialAd") at `sortingOrder`,
+  // promoting `creative`; `onClose` runs when the player taps the close button ("CloseAd") or "Collect" ("CollectReward").
+  static AdOverlay& Create(Scene& scene, Kind kind, int sortingOrder, const HouseCreative& creative,
+                           std::function<void()> onClose);
 
   Kind GetKind() const { return kind_; }
   // Shows how far the ad has run: `secondsLeft` until it grants (rewarded) or can be closed
@@ -38,7 +40,7 @@ class AdOverlay : public Component {
   void Update() override;
 
  private:
-  void Build(Kind kind, std::function<void()> onClose);
+  void Build(Kind kind, const HouseCreative& creative, std::function<void()> onClose);
   void BuildCloseButton(GameObject& root);
   void BuildRewardedFooter(GameObject& footer);
   void BuildInterstitialFooter(GameObject& footer);

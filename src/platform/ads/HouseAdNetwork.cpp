@@ -21,10 +21,34 @@ void TakeDown(Component* view) {
   root.GetScene().Destroy(root);
 }
 
+// What runs while the app has given no creatives of its own.
+const HouseCreative PLAIN_CREATIVE{"Inkleap", "Draw, drop, win",
+                                   "One line is all it takes: draw it, drop it, and let physics win the level.",
+                                   "ink_drop"};
+
 }  // namespace
 
-HouseAdNetwork::HouseAdNetwork(Scene& scene, const INetworkStatus* network)
-    : scene_(scene), network_(network), lastFrame_(scene.GetTime().FrameCount()) {}
+void HouseAdNetwork::SetHouseCreatives(std::vector<HouseCreative> creatives) {
+  creatives_ = std::move(creatives);
+  nextCreative_ = 0;
+}
+
+const HouseCreative& HouseAdNetwork::NextCreative() const {
+  return creatives_.empty() ? PLAIN_CREATIVE : creatives_[nextCreative_ % creatives_.size()];
+}
+
+const HouseCreative& HouseAdNetwork::TakeCreative() {
+  const HouseCreative& creative = NextCreative();
+  if (!creatives_.empty()) nextCreative_ = (nextCreative_ + 1) % creatives_.size();
+  return creative;
+}
+
+HouseAdNetwork::HouseAdNetwork(Scene& scene, const INetworkStatus* network, InterstitialFill fill)
+    : scene_(scene),
+      network_(network),
+      lastFrame_(scene.GetTime().FrameCount()),
+      fill_(fill),
+      sinceInterstitial_(fill.secondsBetween) {}
 
 HouseAdNetwork::~HouseAdNetwork() {
   TakeDown(overlay_.Get());
@@ -38,7 +62,8 @@ bool HouseAdNetwork::IsRewardedReady() const {
 }
 
 bool HouseAdNetwork::IsInterstitialReady() const {
-  return showing_ != Showing::Interstitial && interstitialLoad_ >= LOAD_SECONDS && Online();
+  return showing_ != Showing::Interstitial && interstitialLoad_ >= LOAD_SECONDS && Online() &&
+         sinceInterstitial_ >= fill_.secondsBetween;
 }
 
 void HouseAdNetwork::ShowRewarded(std::string placement, RewardedCallbacks callbacks) {
@@ -58,7 +83,7 @@ void HouseAdNetwork::ShowRewarded(std::string placement, RewardedCallbacks callb
   shownSeconds_ = 0.0f;
   rewardedLoad_ = 0.0f;
   rewarded_ = std::move(callbacks);
-  AdOverlay& overlay = AdOverlay::Create(scene_, AdOverlay::Kind::Rewarded, OVERLAY_SORTING_ORDER,
+  AdOverlay& overlay = AdOverlay::Create(scene_, AdOverlay::Kind::Rewarded, OVERLAY_SORTING_ORDER, TakeCreative(),
                                          [this] { Finish(shownSeconds_ >= REWARDED_SECONDS); });
   overlay.ShowProgress(REWARDED_SECONDS, 0.0f);
   overlay_ = &overlay;
@@ -70,9 +95,11 @@ bool HouseAdNetwork::ShowInterstitial(std::string placement, std::function<void(
   placement_ = std::move(placement);
   shownSeconds_ = 0.0f;
   interstitialLoad_ = 0.0f;
+  sinceInterstitial_ = 0.0f;
   interstitialClosed_ = std::move(onClosed);
   AdOverlay& overlay =
-      AdOverlay::Create(scene_, AdOverlay::Kind::Interstitial, OVERLAY_SORTING_ORDER, [this] { Finish(false); });
+      AdOverlay::Create(scene_, AdOverlay::Kind::Interstitial, OVERLAY_SORTING_ORDER, TakeCreative(),
+                        [this] { Finish(false); });
   overlay.ShowProgress(INTERSTITIAL_CLOSE_SECONDS, 0.0f);
   overlay_ = &overlay;
   return true;
@@ -80,7 +107,7 @@ bool HouseAdNetwork::ShowInterstitial(std::string placement, std::function<void(
 
 void HouseAdNetwork::ShowBanner() {
   bannerWanted_ = true;
-  if (!banner_) banner_ = &AdBanner::Create(scene_, BANNER_SORTING_ORDER);
+  if (!banner_) banner_ = &AdBanner::Create(scene_, BANNER_SORTING_ORDER, TakeCreative());
 }
 
 void HouseAdNetwork::HideBanner() {
@@ -125,9 +152,15 @@ void HouseAdNetwork::Poll() {
 void HouseAdNetwork::Advance(float seconds) {
   if (Online()) {
     if (showing_ != Showing::Rewarded) rewardedLoad_ = std::min(LOAD_SECONDS, rewardedLoad_ + seconds);
-    if (showing_ != Showing::Interstitial) interstitialLoad_ = std::min(LOAD_SECONDS, interstitialLoad_ + seconds);
+    // A new player is offered no interstitial: none loads before their first levels are done.
+    if (showing_ != Showing::Interstitial && finishedLevels_ >= fill_.afterFinishedLevels) {
+      interstitialLoad_ = std::min(LOAD_SECONDS, interstitialLoad_ + seconds);
+    }
   }
-  if (bannerWanted_ && !banner_) banner_ = &AdBanner::Create(scene_, BANNER_SORTING_ORDER);  // after a scene reload
+  if (!IsShowing()) sinceInterstitial_ = std::min(fill_.secondsBetween, sinceInterstitial_ + seconds);
+  if (bannerWanted_ && !banner_) {
+    banner_ = &AdBanner::Create(scene_, BANNER_SORTING_ORDER, TakeCreative());  // after a scene reload
+  }
   if (!IsShowing()) return;
   AdOverlay* overlay = overlay_.Get();
   if (!overlay) {

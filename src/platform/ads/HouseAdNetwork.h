@@ -4,7 +4,8 @@
 // that grants only when it ran to its end; an interstitial is the same overlay whose close button
 // appears after a short delay; the banner is a strip along the bottom of the screen. Each kind of
 // full-screen ad "loads" for a moment after start and after each show, and only while the device
-// is online, like a real network's.
+// is online, like a real network's. Interstitials fill considerately (InterstitialFill): none for a
+// new player, then at most one every few minutes of play.
 //
 // The frame loop calls Poll() once a frame after the scene's tick: it advances the loads and the
 // ad on screen by the frame's unscaled time and delivers the callbacks that are due.
@@ -18,6 +19,14 @@
 #include "platform/core/Handle.h"
 
 namespace inkleap {
+
+// When the network has an interstitial to fill.
+struct InterstitialFill {
+  // Levels the player must have finished before the first one loads.
+  int afterFinishedLevels = 10;
+  // Seconds of play (the app running, no ad on screen) from one interstitial to the next.
+  float secondsBetween = 180.0f;
+};
 
 class AdBanner;
 class AdOverlay;
@@ -38,7 +47,7 @@ class HouseAdNetwork final : public IAdNetwork {
 
   // Builds its ads in `scene`; with `network`, ads load and show only while it is reachable. Both
   // must outlive the network.
-  explicit HouseAdNetwork(Scene& scene, const INetworkStatus* network = nullptr);
+  explicit HouseAdNetwork(Scene& scene, const INetworkStatus* network = nullptr, InterstitialFill fill = {});
   // Takes its overlay and banner off the screen; callbacks not yet delivered are dropped.
   ~HouseAdNetwork() override;
   HouseAdNetwork(const HouseAdNetwork&) = delete;
@@ -54,6 +63,10 @@ class HouseAdNetwork final : public IAdNetwork {
   bool IsShowing() const override { return showing_ != Showing::None; }
   Result<void> CompletePending() override;
   Result<void> ClosePending() override;
+  void SetFinishedLevels(int count) override { finishedLevels_ = count; }
+  void SetHouseCreatives(std::vector<HouseCreative> creatives) override;
+  // The creative the next ad shown will run.
+  const HouseCreative& NextCreative() const;
 
   // Advances loads and the ad on screen by this frame's unscaled time (once per scene frame, however
   // often it is called) and delivers the due callbacks.
@@ -73,6 +86,8 @@ class HouseAdNetwork final : public IAdNetwork {
   // Takes the ad on screen away; a rewarded video grants when `granted`.
   void Finish(bool granted);
   void Later(std::function<void()> call);
+  // The creative for an ad about to show; the one after it goes next.
+  const HouseCreative& TakeCreative();
   void RemoveOverlay();
 
   Scene& scene_;
@@ -81,6 +96,10 @@ class HouseAdNetwork final : public IAdNetwork {
   // Seconds each kind has been loading; loaded at LOAD_SECONDS.
   float rewardedLoad_ = 0.0f;
   float interstitialLoad_ = 0.0f;
+  InterstitialFill fill_;
+  int finishedLevels_ = 0;
+  // Seconds of play since the last interstitial was shown (the first one waits for none).
+  float sinceInterstitial_ = 0.0f;
 
   Showing showing_ = Showing::None;
   std::string placement_;
@@ -88,6 +107,9 @@ class HouseAdNetwork final : public IAdNetwork {
   RewardedCallbacks rewarded_;
   std::function<void()> interstitialClosed_;
   Handle<AdOverlay> overlay_;
+
+  std::vector<HouseCreative> creatives_;
+  size_t nextCreative_ = 0;
 
   bool bannerWanted_ = false;
   Handle<AdBanner> banner_;

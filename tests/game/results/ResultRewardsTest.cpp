@@ -8,6 +8,9 @@
 
 #include "game/results/ResultTestScene.h"
 #include "hints/HintManager.h"
+#include "platform/ads/HouseAdNetwork.h"
+#include "services/IronSourceAdManager.h"
+#include "services/MasterAdsController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -304,6 +307,64 @@ TEST(ResultRewardsTest, TheFreeHintVideoLeavesTheResultAsItWas) {
   EXPECT_EQ(shown, 2);
   EXPECT_FALSE(s.result->x2RewardButton->Interactable()) << "the multiplier was used";
   EXPECT_FALSE(s.result->freeHintButton->GetGameObject().ActiveSelf()) << "the free hint was used";
+}
+
+}  // namespace
+}  // namespace inkleap::test
+
+namespace inkleap::test {
+namespace {
+
+// The result scene with the game's advertising controller over a house network that fills
+// interstitials at once.
+struct ResultWithAds : ResultScene {
+  ResultWithAds() {
+    scene->Services().Provide<IAdNetwork>(&ads);
+    GameObject& object = scene->CreateObject("MasterAdsController");
+    controller = &object.AddComponent<MasterAdsController>();
+    scene->CreateObject("IronSourceAdManager", &object).AddComponent<IronSourceAdManager>();
+    controller->Init();
+    Step(1.2);  // the network loads
+  }
+  void Step(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+      Frame();
+      ads.Poll();
+    }
+  }
+  int ShownMedals() const {
+    int shown = 0;
+    for (const auto& medal : result->medalImages2) shown += medal->GetGameObject().ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+
+  HouseAdNetwork ads{*scene, &network, InterstitialFill{0, 0}};
+  MasterAdsController* controller = nullptr;
+};
+
+TEST(ResultRewardsTest, TheInterstitialWaitsUntilTheMedalsAndCoinsHaveLanded) {
+  ResultWithAds s;
+  const int start = s.coins->GetCoin();
+  s.Win(4, 3);
+  int frames = 0;
+  while (!s.ads.IsShowing() && frames++ < 10 * 60) s.Step(1.0 / 60);
+  ASSERT_TRUE(s.ads.IsShowing()) << "the panel asks for one once settled";
+  EXPECT_EQ(s.ShownMedals(), 3);
+  EXPECT_EQ(s.coins->GetCoin(), start + 15);
+  EXPECT_EQ(s.CoinText(), "+15");
+}
+
+TEST(ResultRewardsTest, LeavingBeforeTheCoinsHaveLandedShowsNoAdOverThem) {
+  ResultWithAds s;
+  const int start = s.coins->GetCoin();
+  s.Win(4, 3);
+  s.Step(0.8);
+  s.result->Retry();
+  s.Step(0.1);
+  EXPECT_FALSE(s.ads.IsShowing());
+  s.Step(4);
+  EXPECT_FALSE(s.ads.IsShowing());
+  EXPECT_EQ(s.coins->GetCoin(), start + 15) << "the coins still land";
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class AdsTest : public ProgressTest {
     services.Provide<INetworkStatus>(&network);
     services.Provide<IUrlOpener>(&urls);
     services.Provide<IAnalytics>(&analytics);
-    ads = std::make_unique<HouseAdNetwork>(*scene, &network);
+    // Interstitials fill at once here; the network's fill rules have their own tests.
+    ads = std::make_unique<HouseAdNetwork>(*scene, &network, InterstitialFill{0, 0});
     services.Provide<IAdNetwork>(ads.get());
 
     coins = &scene->CreateObject("CoinManager").AddComponent<CoinManager>();

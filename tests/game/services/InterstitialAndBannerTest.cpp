@@ -3,6 +3,13 @@
 #include "game/services/AdsTestScene.h"
 #include "progress/PrefInfo.h"
 #include "services/AdsPlacement.h"
+#include "services/HouseAds.h"
+#include "platform/ui/UiDriver.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace inkleap {
 namespace {
@@ -76,6 +83,33 @@ TEST_F(InterstitialAndBannerTest, ThePlacementBesideTheBannerShowsExactlyWhileAd
   PrefInfo::SetAd(true);
   placement.Clean();
   EXPECT_TRUE(on.ActiveSelf());
+}
+
+// The headline of the house ad on screen (or of the banner), or empty.
+std::string ShownHeadline(const Scene& scene, const std::string& canvas) {
+  for (const UiElementInfo& e : CollectUi(scene)) {
+    if (e.path.starts_with(canvas + "/") && e.path.ends_with("/Headline")) return e.text;
+  }
+  return {};
+}
+
+TEST_F(InterstitialAndBannerTest, HouseAdsPromoteTheGamesFeaturesInTurnNeverTheGameItself) {
+  std::vector<std::string> promoted;
+  for (const HouseCreative& creative : GameHouseCreatives()) promoted.push_back(creative.headline);
+  std::vector<std::string> seen{ShownHeadline(*scene, "BannerAd")};
+  for (int i = 0; i < 4; ++i) {
+    Loaded();
+    hub->ShowRewardedAd(RewardType::Hint);
+    ASSERT_TRUE(ads->IsShowing());
+    Frames(1);
+    seen.push_back(ShownHeadline(*scene, "RewardedVideoAd"));
+    ASSERT_TRUE(ads->ClosePending().Ok());
+    Frames(1);
+  }
+  for (const std::string& headline : seen) {
+    EXPECT_NE(std::find(promoted.begin(), promoted.end(), headline), promoted.end()) << headline;
+  }
+  EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), promoted.size()) << "each in turn";
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ namespace inkleap::testing {
 
 class AdScene {
  public:
-  AdScene() { scene.CreateObject("EventSystem").AddComponent<UiEventSystem>(); }
+  // Interstitials fill at once unless `fill` says otherwise.
+  explicit AdScene(InterstitialFill fill = {0, 0}) : ads{scene, &network, fill} {
+    scene.CreateObject("EventSystem").AddComponent<UiEventSystem>();
+  }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -53,7 +56,7 @@ class AdScene {
 
   Scene scene;
   ScriptedNetworkStatus network;
-  HouseAdNetwork ads{scene, &network};
+  HouseAdNetwork ads;
 };
 
 // What the game hears from its ads, in order.

@@ -155,6 +155,28 @@ TEST(HouseAdNetwork, AnInterstitialCanBeClosedAfterTwoSecondsAndCallsBackOnce) {
   EXPECT_FALSE(ad.ads.IsInterstitialReady());
 }
 
+TEST(HouseAdNetwork, InterstitialsWaitForAPlayersFirstLevelsThenComeMinutesOfPlayApart) {
+  const InterstitialFill fill;
+  AdScene ad{fill};
+  ad.Loaded();
+  EXPECT_FALSE(ad.ads.IsInterstitialReady()) << "a new player";
+  ad.ads.SetFinishedLevels(fill.afterFinishedLevels - 1);
+  ad.Loaded();
+  EXPECT_FALSE(ad.ads.IsInterstitialReady());
+  ad.ads.SetFinishedLevels(fill.afterFinishedLevels);
+  EXPECT_FALSE(ad.ads.IsInterstitialReady()) << "it loads from then on";
+  ad.Loaded();
+  ASSERT_TRUE(ad.ads.ShowInterstitial("Result", nullptr));
+  ad.Seconds(HouseAdNetwork::INTERSTITIAL_CLOSE_SECONDS + 0.1);
+  ASSERT_TRUE(ad.ads.ClosePending().Ok());
+  ad.Seconds(fill.secondsBetween - 1);
+  EXPECT_FALSE(ad.ads.IsInterstitialReady());
+  EXPECT_FALSE(ad.ads.ShowInterstitial("Result", nullptr));
+  EXPECT_TRUE(ad.ads.IsRewardedReady()) << "videos the player asks for are not held back";
+  ad.Seconds(1.1);
+  EXPECT_TRUE(ad.ads.IsInterstitialReady());
+}
+
 TEST(HouseAdNetwork, TheOverlayTakesEveryTouchMeantForTheGame) {
   AdScene ad;
   AdLog log;
