@@ -1,11 +1,13 @@
 #include "objects/mechanisms/Laser.h"
 
+#include <algorithm>
 #include <array>
 
 #include "effects/EffectManager.h"
 #include "objects/ObjectLook_internal.h"
 #include "objects/ObjectServices_internal.h"
 #include "objects/StarBox.h"
+#include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -36,6 +38,27 @@ constexpr float LENS_SIZE = 0.16f;
 constexpr Color EMITTER_COLOR = Color::FromRgb(0x3B4150);
 // Hits a single ray may report; the nearest one that stops a beam is among them.
 constexpr int MAX_RAY_HITS = 16;
+
+// Where a leg from `origin` along `direction` that meets nothing leaves the field: the edge of what
+// the main camera shows (plus a margin, so the line runs off the screen), or RAY_LENGTH ahead.
+Vec2 FieldEdge(const Scene& scene, Vec2 origin, Vec2 direction) {
+  constexpr float MARGIN = 0.5f;
+  const Vec2 unit = direction.Normalized();
+  float reach = Laser::RAY_LENGTH;
+  if (const Camera* camera = Camera::Main(scene)) {
+    const Rect view = camera->WorldBounds();
+    const Vec2 low = view.Min() - Vec2{MARGIN, MARGIN};
+    const Vec2 high = view.Max() + Vec2{MARGIN, MARGIN};
+    // The distance to the first side the leg crosses, for an origin inside the view.
+    if (view.Contains(origin)) {
+      if (unit.x > 1e-6f) reach = std::min(reach, (high.x - origin.x) / unit.x);
+      if (unit.x < -1e-6f) reach = std::min(reach, (low.x - origin.x) / unit.x);
+      if (unit.y > 1e-6f) reach = std::min(reach, (high.y - origin.y) / unit.y);
+      if (unit.y < -1e-6f) reach = std::min(reach, (low.y - origin.y) / unit.y);
+    }
+  }
+  return origin + unit * reach;
+}
 
 // The nearest hit that a beam cannot pass: a solid collider, or the collector's catch area.
 std::optional<RaycastHit2D> BeamHit(const PhysicsWorld& world, Vec2 origin, Vec2 direction) {
@@ -132,7 +155,11 @@ void Laser::Trace() {
   while (true) {
     const Vec2 origin = reflectPos + reflectVector.Normalized() * RAY_START;
     const std::optional<RaycastHit2D> hit = BeamHit(world, origin, reflectVector);
-    if (!hit) break;
+    if (!hit) {
+      // Nothing stops it: the beam runs on to the field's edge, so the player sees where it goes.
+      points.push_back(FieldEdge(GetScene(), reflectPos, reflectVector));
+      break;
+    }
     points.push_back(hit->point);
     ++bounce;
     reflectVector = reflectVector - 2.0f * Dot(reflectVector, hit->normal) * hit->normal;
@@ -164,7 +191,7 @@ void Laser::Update() {
 }
 
 void Laser::Draw() {
-  // A lone point is a beam that met nothing: it shows nothing.
+  // A lone point is a beam that ends at once (on another emitter): it shows nothing.
   const bool visible = points.size() > 1;
   for (LineRenderer* line : {lr, glow_}) {
     if (!line) continue;

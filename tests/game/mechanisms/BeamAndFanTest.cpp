@@ -6,6 +6,7 @@
 #include "objects/StarBox.h"
 #include "objects/mechanisms/Laser.h"
 #include "objects/mechanisms/Pipe.h"
+#include "platform/core/Camera.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -32,35 +33,45 @@ struct BeamCase {
   std::function<void(ObjectScene&)> scenery;  // what the beam meets
   size_t points;                              // of the beam, the emitter included
   Vec2 end;                                   // the beam's last point
+  int bounces;                                // hits that bent or stopped it
 };
 
 TEST(Laser, BeamStops) {
   const BeamCase cases[] = {
-      {"nothing ahead: a lone point that draws nothing", 0.0f, [](ObjectScene&) {}, 1, {0, 0}},
+      {"nothing ahead: it runs on out of the field", 0.0f, [](ObjectScene&) {}, 2, {Laser::RAY_LENGTH, 0}, 0},
+      {"nothing ahead on camera: it runs just past the edge of the view", 0.0f,
+       [](ObjectScene& level) {
+         Camera& camera = level.scene.CreateObject("Main Camera").AddComponent<Camera>();
+         camera.SetScreenSize({540, 960});
+       },
+       2, {5 * 540.0f / 960.0f + 0.5f, 0}, 0},
+      {"a mirror, then nothing: the second leg is drawn too", 0.0f,
+       [](ObjectScene& level) { Wall(level, {2.25f, 0}, {0.5f, 4}).GetTransform().SetLocalRotation(45); }, 3,
+       {2.25f - 0.25f * 1.41421356f, -Laser::RAY_LENGTH}, 1},
       // At 45 degrees between mirrors 2 apart the beam would go on for ever.
       {"between two parallel mirrors it stops after 10 hits", 45.0f,
        [](ObjectScene& level) {
          Wall(level, {30, 1.25f}, {80, 0.5f});
          Wall(level, {30, -1.25f}, {80, 0.5f});
        },
-       11, {19, -1}},
+       11, {19, -1}, 10},
       {"a wall sends it back, and it ends short of its own emitter", 0.0f,
-       [](ObjectScene& level) { Wall(level, {2.25f, 0}, {0.5f, 4}); }, 2, {2, 0}},
+       [](ObjectScene& level) { Wall(level, {2.25f, 0}, {0.5f, 4}); }, 2, {2, 0}, 1},
       {"the collector ends it, though it is a trigger", 0.0f,
        [](ObjectScene& level) {
          Wall(level, {2.25f, 0}, {0.5f, 4}, std::string(tags::COLLECTOR), true);
          Wall(level, {4.25f, 0}, {0.5f, 4});
        },
-       2, {2, 0}},
+       2, {2, 0}, 1},
       {"other triggers let it through", 0.0f,
        [](ObjectScene& level) {
          Wall(level, {1.25f, 0}, {0.5f, 4}, "Untagged", true);
          Wall(level, {3.25f, 0}, {0.5f, 4});
        },
-       2, {3, 0}},
+       2, {3, 0}, 1},
       {"another emitter ends it short of itself", 0.0f,
        [](ObjectScene& level) { Laser::Create(*level.content, LaserDef{.position = {2, 0}, .rotation = 90}); }, 1,
-       {0, 0}},
+       {0, 0}, 0},
   };
   for (const BeamCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,7 +80,7 @@ TEST(Laser, BeamStops) {
     Laser& laser = Laser::Create(*level.content, LaserDef{.position = {0, 0}, .rotation = c.rotation});
     level.Frames(3);
     ASSERT_EQ(laser.points.size(), c.points);
-    EXPECT_EQ(laser.bounce, static_cast<int>(c.points) - 1);
+    EXPECT_EQ(laser.bounce, c.bounces);
     EXPECT_NEAR(laser.points.back().x, c.end.x, 1e-3f);
     EXPECT_NEAR(laser.points.back().y, c.end.y, 1e-3f);
     ASSERT_NE(laser.lr, nullptr);
