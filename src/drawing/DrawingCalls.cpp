@@ -3,6 +3,7 @@
 #include "play/GameController.h"
 #include "play/GameUI.h"
 #include "play/LevelMap.h"
+#include "play/PlayCues.h"
 #include "theme/SceneTheme.h"
 
 namespace inkleap::drawing {
@@ -29,6 +30,10 @@ PlayedTheme CurrentTheme() {
 bool InputAllowed() {
   const GameController* controller = GameController::Instance;
   return !controller || !controller->ui || controller->ui->canPress;
+}
+
+void CueOutsideArea(Vec2 screenPixels) {
+  if (PlayCues* cues = PlayCues::Instance) cues->OutsideArea(screenPixels);
 }
 
 void ReportInk(float currentInk) {

@@ -22,5 +22,7 @@ void ReportInk(float currentInk);
 Color AreaColor(BlockType type);
 // The class glyph (icon name) shown with that colour; empty when the scene cannot say.
 std::string AreaGlyph(BlockType type);
+// A stroke was started at `screenPixels` outside every draw area: the HUD says where to draw.
+void CueOutsideArea(Vec2 screenPixels);
 
 }  // namespace inkleap::drawing

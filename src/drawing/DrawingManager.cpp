@@ -4,6 +4,7 @@
 
 #include "drawing/BlockDrawing.h"
 #include "drawing/DrawArea.h"
+#include "platform/ui/UiEventSystem.h"
 #include "drawing/DrawingCalls_internal.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -80,6 +81,10 @@ void DrawingManager::FingerHeld(const InputState& input, const Camera& camera) {
     centerOfMass = {};
     centerOfMassCount = 0;
     if (!canDraw_) return;
+    // A touch on the level that no draw area takes: say where strokes go (not for the HUD's buttons).
+    if (!isInitLine_ && !DrawAreaOf(hit) && !IsPointerOverUi(GetScene(), input.PointerPosition())) {
+      drawing::CueOutsideArea(input.PointerPosition());
+    }
   }
   // A touch that lands on a draw area, or a held finger that slides onto one, opens a stroke.
   if (canDraw_ && !isInitLine_ && isWallDetect) {

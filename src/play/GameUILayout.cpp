@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "play/GameUI.h"
 #include "play/GameUIKit.h"
+#include "play/PlayCues.h"
 
 namespace inkleap {
 
@@ -201,6 +202,7 @@ GameUI& CreateGameUI(Canvas& canvas) {
   hud.sliceTextTransform = &sliceText.GetGameObject();
   hud.starSprite = star;
   hud.boxSprite = box;
+  CreatePlayCues(root);
   hud.medalSprite1 = medalLost;
   hud.medalSprite2 = medalHeld;
 
