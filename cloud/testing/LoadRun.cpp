@@ -55,7 +55,9 @@ LoadFigures RunLoad(int port, const LoadSettings& settings) {
       std::string firstFailure = session.token.empty() ? "no account" : "";
       int64_t revision = 0;
       int round = 0;
-      while (!session.token.empty() && Clock::now() < end) {
+      // At least one round each, even for a thread that starts after the window has closed (200
+      // threads take a while to start on a loaded machine): every client must be served.
+      for (bool first = true; !session.token.empty() && (first || Clock::now() < end); first = false) {
         const std::string body = SampleRecord(session.id, settings.levels, std::to_string(round++));
         Clock::time_point t0 = Clock::now();
         const Answer put = client.PutRecord(session, body, RevisionTag(revision));
