@@ -10,7 +10,7 @@
 
 namespace inkleap {
 
-void RegisterGameCommands(ScriptDriver& driver) {
+void RegisterGameCommands(ScriptDriver& driver, SceneBuilder build) {
   // Each hint line is one stroke: finger down at its first point, one point per frame through the
   // rest, up after the last; the next line starts the frame after. The camera is read as each line
   // starts, so a camera that moves between lines is followed. A message box over the level keeps
@@ -29,6 +29,15 @@ void RegisterGameCommands(ScriptDriver& driver) {
   });
   driver.Register("dump level", 0, 0, "dump level", [](ScriptDriver& d, const auto&) {
     d.Out() << LevelReportJson(CurrentLevelReport()) << "\n";
+    return ScriptDriver::Ok();
+  });
+  // As a player closing the game and launching it again: the game hears that it quits, every
+  // object goes, and the scene is built as at a launch; the store, the clock and the network stay.
+  driver.Register("restart", 0, 0, "restart", [build](ScriptDriver& d, const auto&) {
+    Scene& scene = d.GetEngine().GetScene();
+    scene.SendApplicationQuit();
+    scene.Clear();
+    if (Result<void> built = build(); !built) return ScriptDriver::ScriptError("restart: " + built.ErrorMessage());
     return ScriptDriver::Ok();
   });
 }

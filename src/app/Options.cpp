@@ -7,7 +7,7 @@ namespace inkleap {
 
 std::string UsageText() {
   return "usage: inkleap [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--screenshots DIR]\n"
-         "               [--level MODE/N] [--levels DIR] [--gallery] [--dev]\n"
+         "               [--level MODE/N] [--levels DIR] [--gallery] [--dev] [--notify-due]\n"
          "  --headless         run without a window (frames of exactly 1/60 s)\n"
          "  --script FILE      drive the game with a scenario script (implies --headless)\n"
          "  --data-dir DIR     keep progress and logs in DIR instead of the user's data directory\n"
@@ -16,7 +16,8 @@ std::string UsageText() {
          "  --level MODE/N     start in a level: normal/7, hardest/3, challenge/1\n"
          "  --levels DIR       play the level files in DIR (normal/001.json ...) instead of the shipped ones\n"
          "  --gallery          show the developer gallery of icons, colours and effects\n"
-         "  --dev              authoring aids (hint recorder keys)\n";
+         "  --dev              authoring aids (hint recorder keys)\n"
+         "  --notify-due       post the reminders that are due (while the game is closed) and exit\n";
 }
 
 Result<LevelChoice> ParseLevelChoice(std::string_view text) {
@@ -48,6 +49,8 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       options.engine.dev = true;
     } else if (flag == "--gallery") {
       options.gallery = true;
+    } else if (flag == "--notify-due") {
+      options.notifyDue = true;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--script") {

@@ -23,6 +23,7 @@ struct Options {
   std::optional<LevelChoice> level;             // --level MODE/N: the level start-up enters
   std::optional<std::filesystem::path> levels;  // --levels DIR: level files instead of the shipped ones
   bool gallery = false;                         // --gallery
+  bool notifyDue = false;                       // --notify-due: post the due notifications and exit
   bool help = false;
 };
 

@@ -10,6 +10,9 @@
 #include "platform/core/Camera.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/notify/ClosedGameTimer.h"
+#include "platform/notify/LocalNotifications.h"
+#include "platform/notify/RecordingPoster.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/services/AnalyticsRecording.h"
@@ -252,6 +255,35 @@ void ScriptDriver::RegisterBuiltins() {
     const RecordingAnalytics* recorded = d.GetEngine().GetScene().Services().Find<RecordingAnalytics>();
     if (!recorded) return ScriptError("analytics are not recorded in this run");
     d.Out() << nlohmann::json(recorded->Names()).dump() << "\n";
+    return Ok();
+  });
+  // The notifications pending (with the local time each is due) and those posted so far, and
+  // whether the closed-game timer is on.
+  Register("dump notifications", 0, 0, "dump notifications", [](ScriptDriver& d, const auto&) {
+    const ServiceRegistry& services = d.GetEngine().GetScene().Services();
+    const RecordingPoster* posted = services.Find<RecordingPoster>();
+    const IClock* clock = services.Find<IClock>();
+    if (!posted || !clock) return ScriptError("notifications are not recorded in this run");
+    nlohmann::json scheduled = nlohmann::json::array();
+    for (const LocalNotification& n : d.GetEngine().Notifications().Pending()) {
+      scheduled.push_back({{"id", n.id},
+                           {"at", clock->ToLocal(n.fireUtc).ToIsoText()},
+                           {"title", n.title},
+                           {"message", n.message}});
+    }
+    nlohmann::json shown = nlohmann::json::array();
+    for (const PostedNotification& p : posted->Posted()) {
+      shown.push_back({{"id", p.notification.id},
+                       {"at", p.postedLocal.ToIsoText()},
+                       {"title", p.notification.title},
+                       {"message", p.notification.message}});
+    }
+    const IClosedGameTimer* timer = services.Find<IClosedGameTimer>();
+    d.Out() << nlohmann::json{{"scheduled", scheduled},
+                              {"posted", shown},
+                              {"whileClosed", timer && timer->Enabled()}}
+                   .dump()
+            << "\n";
     return Ok();
   });
   // The player's answer to the rewarded video or interstitial on screen; the game hears it from the

@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/gallery/Gallery.h"
+#include "platform/notify/NotifyDue.h"
 #include "platform/runtime/Engine.h"
 #include "scene/GameScene.h"
 #include "ui/AppQuit.h"
@@ -54,7 +55,7 @@ int RunHeadless(Engine& engine, const Options& options) {
     return 2;
   }
   ScriptDriver driver(engine, std::cout, std::cerr);
-  RegisterGameCommands(driver);
+  RegisterGameCommands(driver, [&engine, &options] { return BuildScene(engine, options); });
   return driver.Run(*script);
 }
 
@@ -86,6 +87,8 @@ int Main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  // A short run of its own: no window, no sound, no scene.
+  if (options->notifyDue) return RunNotifyDue(options->engine.dataDir, std::cout, std::cerr);
   if (options->gallery && options->engine.headless) options->engine.windowSize = GALLERY_SHOT_PIXELS;
   Result<std::unique_ptr<Engine>> engine = Engine::Create(options->engine);
   if (!engine) {

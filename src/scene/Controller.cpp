@@ -15,7 +15,10 @@
 #include "play/GameController.h"
 #include "play/GameUI.h"
 #include "play/LevelGenerator.h"
+#include "platform/services/Clock.h"
+#include "retention/ComeBackReminder.h"
 #include "retention/DailyChallengeManager.h"
+#include "retention/LocalNotificationManager.h"
 #include "services/FacebookManager.h"
 #include "services/FireBaseManager.h"
 #include "shop/PenControl.h"
@@ -160,8 +163,13 @@ void Controller::OnDestroy() {
 }
 
 void Controller::RescheduleComeBackReminder() {
-  // Local notifications arrive with the reminders work; until then there is nothing to cancel
-  // (so no "CANCEL ERROR 4104124") and nothing to schedule.
+  LocalNotificationManager* notifications = LocalNotificationManager::Instance;
+  const IClock* clock = GetScene().Services().Find<IClock>();
+  if (!notifications || !clock) {
+    DebugLog("CANCEL ERROR 4104124");
+    return;
+  }
+  inkleap::RescheduleComeBackReminder(*notifications, *clock, GetRandom(), remindPlayTime);
 }
 
 // --- Menu and play ---

@@ -30,6 +30,7 @@
 #include "results/ResultPanel.h"
 #include "results/ResultRewards.h"
 #include "results/RewardEffect.h"
+#include "retention/RetentionScene.h"
 #include "scene/Controller.h"
 #include "scene/SceneServices.h"
 #include "theme/SceneTheme.h"
@@ -110,6 +111,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   scene.CreateObject("EventSystem").AddComponent<UiEventSystem>();
   SoundManager::Create(scene);
   MasterControl& hub = BuildMasterControl(scene);
+  CreateRetentionManagers(scene);
   scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
   CoinManager& coins = scene.CreateObject("CoinManager").AddComponent<CoinManager>();
   scene.CreateObject("BackButton").AddComponent<BackButton>();

@@ -10,6 +10,11 @@
 #include "platform/graphics/RendererRegistry.h"
 #include "platform/graphics/WorldRenderer.h"
 #include "platform/input/SdlEvents.h"
+#include "platform/notify/ClosedGameTimer.h"
+#include "platform/notify/LibnotifyPoster.h"
+#include "platform/notify/LocalNotifications.h"
+#include "platform/notify/RecordingPoster.h"
+#include "platform/notify/SystemdUserTimer.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -99,7 +104,31 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
     engine->urlOpener_ = std::make_unique<DesktopUrlOpener>();
   }
   registry.Provide<IUrlOpener>(engine->urlOpener_.get());
+  engine->OpenNotifications(*dir);
   return engine;
+}
+
+// Local notifications: shown by the desktop's notification service, or recorded when headless
+// (the driver's `dump notifications`); the closed-game timer is a systemd user timer, or a record.
+void Engine::OpenNotifications(const std::filesystem::path& dataDir) {
+  ServiceRegistry& registry = scene_->Services();
+  if (config_.headless) {
+    auto recording = std::make_unique<RecordingPoster>(*services_->clock);
+    registry.Provide<RecordingPoster>(recording.get());
+    notificationPoster_ = std::move(recording);
+    closedGameTimer_ = std::make_unique<RecordingClosedGameTimer>();
+  } else {
+    notificationPoster_ = std::make_unique<LibnotifyPoster>();
+    std::error_code ec;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::optional<std::filesystem::path> explicitDir;
+    if (config_.dataDir) explicitDir = std::filesystem::absolute(dataDir, ec);
+    closedGameTimer_ = std::make_unique<SystemdUserTimer>(std::filesystem::path(INKLEAP_ASSET_DIR) / "systemd",
+                                                          executable, explicitDir, UserUnitDirectory());
+  }
+  notifications_ = std::make_unique<LocalNotifications>(*prefs_, *services_->clock, *notificationPoster_);
+  registry.Provide<LocalNotifications>(notifications_.get());
+  registry.Provide<IClosedGameTimer>(closedGameTimer_.get());
 }
 
 // The window (or, headless, an offscreen image that only draws for screenshots), fonts, icons,
@@ -153,6 +182,8 @@ void Engine::Frame(double realSeconds) {
   scene_->Tick(realSeconds);
   services_->Poll();
   ads_->Poll();
+  notifications_->Poll();
+  closedGameTimer_->Poll();
   if (ScriptedClock* clock = services_->scriptedClock) clock->AdvanceSeconds(realSeconds);
   if (!config_.headless) Render();
 }

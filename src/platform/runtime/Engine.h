@@ -24,7 +24,10 @@ class FileAnalytics;
 class FontLibrary;
 class GlyphAtlas;
 class HouseAdNetwork;
+class IClosedGameTimer;
+class INotificationPoster;
 class IconLibrary;
+class LocalNotifications;
 class PreferenceStore;
 class RecordingAnalytics;
 class IUrlOpener;
@@ -49,6 +52,8 @@ class Engine {
   Services& GetServices() { return *services_; }
   // The house-ad network (also the scene's IAdNetwork).
   HouseAdNetwork& Ads() { return *ads_; }
+  // The local notifications: the schedule and the poster that shows what comes due.
+  LocalNotifications& Notifications() { return *notifications_; }
   // The scripted clock and network of a headless run; null with a window.
   ScriptedClock* GetScriptedClock();
   ScriptedNetworkStatus* GetScriptedNetwork();
@@ -81,6 +86,7 @@ class Engine {
   explicit Engine(const EngineConfig& config);
 
   Result<void> OpenPresentation();
+  void OpenNotifications(const std::filesystem::path& dataDir);
   // Builds this frame's draw list from the scene (world, then canvases) and presents it.
   void Render();
 
@@ -90,6 +96,9 @@ class Engine {
   std::unique_ptr<FileAnalytics> analyticsFile_;
   std::unique_ptr<RecordingAnalytics> analyticsRecording_;
   std::unique_ptr<IUrlOpener> urlOpener_;
+  std::unique_ptr<INotificationPoster> notificationPoster_;
+  std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<IClosedGameTimer> closedGameTimer_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<DrawList> drawList_;
   std::unique_ptr<Tessellator> tessellator_;

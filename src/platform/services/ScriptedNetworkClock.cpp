@@ -15,7 +15,7 @@ void ScriptedNetworkClock::Poll() {
   for (Callback& done : due) {
     const bool reachable = network_.IsReachable();
     done(NetworkTimeResult{.fromNetwork = reachable,
-                           .utc = clock_.UtcNow(),
+                           .utc = reachable ? clock_.TrueUtcNow() : clock_.UtcNow(),
                            .error = reachable ? std::string() : std::string("the network is unreachable")});
   }
 }

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <time.h>
 
 namespace inkleap {
 
@@ -37,6 +39,19 @@ DateTime SystemClock::ToLocal(const DateTime& utc) const {
   DateTime local{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min,
                  fields.tm_sec == 60 ? 59 : fields.tm_sec, utc.millisecond, DateTimeKind::Local};
   return local;
+}
+
+double SystemClock::SteadySeconds() const {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::string SystemClock::BootId() const {
+  std::ifstream file("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  std::getline(file, id);
+  return id;
 }
 
 }  // namespace inkleap

@@ -78,7 +78,7 @@ class HintScene : public ::testing::Test {
   int Run(const char* text) {
     std::ostringstream out, err;
     ScriptDriver driver(*engine_, out, err);
-    RegisterGameCommands(driver);
+    RegisterGameCommands(driver, [] { return Result<void>(Error{"this test does not restart the game"}); });
     const int code = driver.Run(ParseScript(text).Value());
     EXPECT_EQ(code, 0) << err.str();
     return code;

@@ -73,6 +73,16 @@ TEST(SystemClock, ReadsTheSystemTime) {
   EXPECT_NEAR(DateTime::SecondsBetween(utcPlusThreeHours, local), 0.0, 2.0);
 }
 
+TEST(SystemClock, SteadyClockRunsForwardWithinOneBoot) {
+  const SystemClock clock;
+  const double first = clock.SteadySeconds();
+  const double second = clock.SteadySeconds();
+  EXPECT_GT(first, 0.0);
+  EXPECT_GE(second, first);
+  // Linux names its boot; the id is the same for every reading of this boot.
+  EXPECT_EQ(clock.BootId(), clock.BootId());
+}
+
 TEST(ScriptedClock, StartsAtNoonOnNewYearsDayAndStandsStill) {
   const ScriptedClock clock;
   EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 1, 1, 12, 0, 0));
@@ -90,6 +100,20 @@ TEST(ScriptedClock, SetAndAdvance) {
   EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 24, 0, 0, 0));
   clock.AdvanceSeconds(-0.5);
   EXPECT_EQ(clock.LocalNow(), (DateTime{2026, 12, 23, 23, 59, 59, 500, DateTimeKind::Local}));
+}
+
+TEST(ScriptedClock, SettingTheDeviceClockMovesNeitherTheTrueTimeNorTheSteadyClock) {
+  ScriptedClock clock(DateTime::Local(2026, 12, 23, 20, 0, 0));
+  clock.AdvanceSeconds(90);
+  clock.Set(DateTime::Local(2026, 12, 26, 8, 0, 0));
+  clock.AdvanceSeconds(-3600);
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 26, 7, 0, 0));
+  EXPECT_EQ(clock.TrueUtcNow(), DateTime::Utc(2026, 12, 23, 20, 1, 30));
+  EXPECT_DOUBLE_EQ(clock.SteadySeconds(), 90.0);
+  clock.AdvanceSeconds(10);
+  EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 26, 7, 0, 10));
+  EXPECT_DOUBLE_EQ(clock.SteadySeconds(), 100.0);
+  EXPECT_TRUE(clock.BootId().empty());
 }
 
 TEST(ScriptedClock, HoursOfFramesStayExact) {

@@ -158,5 +158,25 @@ TEST(ScriptedNetworkClock, FollowsTheScriptedClockAndNetwork) {
   EXPECT_FALSE(results[1].error.empty());
 }
 
+TEST(ScriptedNetworkClock, KeepsTheTrueTimeWhenThePlayerSetsTheDeviceClock) {
+  ScriptedClock clock(DateTime::Local(2026, 12, 23, 20, 0, 0));
+  ScriptedNetworkStatus network;
+  ScriptedNetworkClock networkClock(clock, network);
+  std::vector<NetworkTimeResult> results;
+  auto collect = [&](NetworkTimeResult result) { results.push_back(std::move(result)); };
+
+  clock.Set(DateTime::Local(2026, 12, 26, 20, 0, 0));
+  clock.AdvanceSeconds(10);
+  networkClock.RequestUtcNow(collect);
+  networkClock.Poll();
+  network.SetReachable(false);
+  networkClock.RequestUtcNow(collect);
+  networkClock.Poll();
+
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].utc, DateTime::Utc(2026, 12, 23, 20, 0, 10));
+  EXPECT_EQ(results[1].utc, DateTime::Utc(2026, 12, 26, 20, 0, 10));
+}
+
 }  // namespace
 }  // namespace inkleap
