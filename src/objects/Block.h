@@ -33,8 +33,8 @@ class Block : public Component {
 
   // Its colour class.
   BlockType type = BlockType::None;
-  // Cuttable blocks get another slicing layer and no outline from the level map.
-  bool isCutable = false;
+  // A cuttable block is drawn without its outline (the level map sets it as it colours the level).
+  bool isCutable = true;
   // True when the block does not fall downwards: it pulls itself along `newGravity` instead.
   bool isEffectByCustomGravity = false;
   // The direction it falls in.

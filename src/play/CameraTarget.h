@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "play/format/LevelLimits.h"
 
 namespace inkleap {
 
@@ -14,9 +15,10 @@ class GameUI;
 // See the top of this file.
 class CameraTarget : public Component {
  public:
-  // The box is out of the field beyond this |x|, or below FIELD_BOTTOM (local units, after `offset`).
-  static constexpr float FIELD_HALF_WIDTH = 3.0f;
-  static constexpr float FIELD_BOTTOM = -4.5f;
+  // The box is out of the field beyond this |x|, or below FIELD_BOTTOM (local units, after `offset`):
+  // the lines the level file check keeps a star box's start inside.
+  static constexpr float FIELD_HALF_WIDTH = STAR_BOX_LIMIT_X;
+  static constexpr float FIELD_BOTTOM = STAR_BOX_LIMIT_BOTTOM;
   // Seconds between leaving the field and the restart.
   static constexpr float RETRY_DELAY_SECONDS = 0.5f;
   // Share of the way to the box the camera rig moves each frame.
@@ -30,7 +32,7 @@ class CameraTarget : public Component {
   // The camera follows the box (tall levels); on a one-screen level only the out-of-field restart applies.
   bool followCamera = true;
   // Where the camera aims relative to the box.
-  Vec2 offset{0.0f, -1.2f};
+  Vec2 offset{0.0f, STAR_BOX_WATCH_Y};
 
  protected:
   void Start() override;

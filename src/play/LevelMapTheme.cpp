@@ -7,6 +7,7 @@
 
 #include "hints/Hint.h"
 #include "objects/Block.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "objects/Collector.h"
 #include "objects/DeliverZone.h"
 #include "objects/Star.h"
@@ -99,8 +100,14 @@ void LevelMap::InitTheme(int id) {
 
   if (GameObject* blocks = FindHolder(*root, BLOCK_HOLDER, BLOCK_HOLDER_INDEX)) {
     // The blocks wear their class colour (the theme's for class None) themselves when they wake,
-    // and are weighed once their bodies exist (WeighBlocks, when the level shows).
-    for (const auto& child : blocks->Children()) measure(*child);
+    // and are weighed once their bodies exist (WeighBlocks, when the level shows). A cuttable
+    // block is drawn without its outline, an uncuttable one with it.
+    for (const auto& child : blocks->Children()) {
+      if (const Block* block = child->GetComponent<Block>(); block && block->mesh) {
+        block->mesh->drawOutline = !block->isCutable;
+      }
+      measure(*child);
+    }
   }
 
   mapSize = std::max(std::trunc(highest) - START_SCREEN_TOP, 0.0f);

@@ -64,13 +64,16 @@ void FireBaseManager::Init() {
   isReady = false;
   // The engine's analytics service is set up before the scene exists, so the check has nothing
   // to wait for and completes here.
-  dependencyStatus =
-      GetScene().Services().Find<IAnalytics>() ? DependencyStatus::Available : DependencyStatus::Missing;
+  IAnalytics* analytics = GetScene().Services().Find<IAnalytics>();
+  dependencyStatus = analytics ? DependencyStatus::Available : DependencyStatus::Missing;
   if (dependencyStatus != DependencyStatus::Available) {
     DebugLog("FireBaseManager: could not resolve analytics dependencies: " +
              std::string(DependencyStatusName(dependencyStatus)));
     return;
   }
+  analytics->SetCollectionEnabled(true);
+  analytics->SetUserProperty(std::string(SIGN_UP_METHOD_PROPERTY), std::string(SIGN_UP_METHOD));
+  analytics->SetUserId(std::string(USER_ID));
   isReady = true;
 }
 

@@ -34,6 +34,11 @@ class FireBaseManager : public Component {
 
   // The debug-log line of an event that could not be formed or sent.
   static constexpr std::string_view FAILURE_LINE = "FireBaseManager: event dropped";
+  // What start-up tells the analytics service about the player: the standard sign-up-method user
+  // property and the user id.
+  static constexpr std::string_view SIGN_UP_METHOD_PROPERTY = "sign_up_method";
+  static constexpr std::string_view SIGN_UP_METHOD = "Google";
+  static constexpr std::string_view USER_ID = "nrxy_qqdb_184";
 
   // Result of Init's check; Unavailable until it has run.
   DependencyStatus dependencyStatus = DependencyStatus::Unavailable;

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/services/InstalledApps.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Clock.h"
 #include "platform/services/NetworkStatus.h"
@@ -141,7 +142,10 @@ void MasterControl::HideBanner() {
   if (adsController) adsController->HideBanner();
 }
 
-bool MasterControl::CheckAppInstallation(std::string_view /*bundleId*/) const { return false; }
+bool MasterControl::CheckAppInstallation(std::string_view bundleId) const {
+  const IInstalledApps* apps = GetScene().Services().Find<IInstalledApps>();
+  return apps && apps->CanLaunch(bundleId);
+}
 
 DateTime MasterControl::GetTime() const {
   const IClock* clock = GetScene().Services().Find<IClock>();

@@ -26,6 +26,7 @@
 #include "platform/services/AnalyticsFile.h"
 #include "platform/services/AnalyticsRecording.h"
 #include "platform/services/DesktopUrlOpener.h"
+#include "platform/services/InstalledApps.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/ScriptedClock.h"
 #include "platform/services/ScriptedNetworkStatus.h"
@@ -105,6 +106,13 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   }
   registry.Provide<IUrlOpener>(engine->urlOpener_.get());
   engine->OpenNotifications(*dir);
+  // Other apps: the desktop's installed entries; headless runs have none installed.
+  if (config.headless) {
+    engine->installedApps_ = std::make_unique<ScriptedInstalledApps>();
+  } else {
+    engine->installedApps_ = std::make_unique<DesktopInstalledApps>();
+  }
+  registry.Provide<IInstalledApps>(engine->installedApps_.get());
   return engine;
 }
 

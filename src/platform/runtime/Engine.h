@@ -31,6 +31,7 @@ class LocalNotifications;
 class PreferenceStore;
 class RecordingAnalytics;
 class IUrlOpener;
+class IInstalledApps;
 class RenderBackend;
 class ScriptedClock;
 class ScriptedNetworkStatus;
@@ -99,6 +100,7 @@ class Engine {
   std::unique_ptr<INotificationPoster> notificationPoster_;
   std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<IClosedGameTimer> closedGameTimer_;
+  std::unique_ptr<IInstalledApps> installedApps_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<DrawList> drawList_;
   std::unique_ptr<Tessellator> tessellator_;

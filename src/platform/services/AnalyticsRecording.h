@@ -24,6 +24,13 @@ class RecordingAnalytics final : public IAnalytics {
   explicit RecordingAnalytics(IAnalytics* next = nullptr) : next_(next) {}
 
   void LogEvent(std::string name, AnalyticsParams params = {}) override;
+  void SetCollectionEnabled(bool enabled) override;
+  void SetUserId(std::string id) override;
+  void SetUserProperty(std::string name, std::string value) override;
+
+  // Whether events are collected, and the user they are about.
+  bool Collecting() const { return collecting_; }
+  const AnalyticsUser& User() const { return user_; }
 
   // Every event logged so far, oldest first.
   const std::vector<AnalyticsEvent>& Events() const { return events_; }
@@ -35,6 +42,8 @@ class RecordingAnalytics final : public IAnalytics {
  private:
   IAnalytics* next_;
   std::vector<AnalyticsEvent> events_;
+  bool collecting_ = true;
+  AnalyticsUser user_;
 };
 
 }  // namespace inkleap

@@ -186,11 +186,13 @@ void CheckStarBoxes(const LevelContent& content, const Field& field) {
     const JsonPath path = holder.Index(i);
     const Vec2 p = box.position;
     CheckFinite(path.Field("position"), p);
-    // Past these lines the level restarts, so a box starting there would restart it at once.
-    if (std::fabs(p.x) >= STAR_BOX_LIMIT_X || p.y <= STAR_BOX_LIMIT_BOTTOM || p.y > field.play.top) {
+    // Past these lines the level restarts, so a box starting there would restart it at once, and
+    // again at every attempt. The box is watched below its centre, as the restart rule does.
+    const float lowest = STAR_BOX_LIMIT_BOTTOM - STAR_BOX_WATCH_Y;
+    if (std::fabs(p.x) >= STAR_BOX_LIMIT_X || p.y <= lowest || p.y > field.play.top) {
       Fail(path.Field("position"),
-           PointText(p) + " lies outside the star box's area (|x| < " + FormatNumber(STAR_BOX_LIMIT_X) + ", y from " +
-               FormatNumber(STAR_BOX_LIMIT_BOTTOM) + " to " + FormatNumber(field.play.top) + ")");
+           PointText(p) + " lies outside the star box's area (|x| < " + FormatNumber(STAR_BOX_LIMIT_X) + ", y above " +
+               FormatNumber(lowest) + " and up to " + FormatNumber(field.play.top) + ")");
     }
     CheckRotation(path.Field("rotation"), box.rotation);
     CheckShape(path.Field("shape"), box.shape);

@@ -15,9 +15,11 @@ inline constexpr float PLAY_MARGIN = 0.25f;
 // Slack for scenery that may run off screen: ground outlines, dead zones, the collector.
 inline constexpr float SCENERY_MARGIN = 3.0f;
 
-// A star box whose centre passes these restarts the level, so it must start inside them.
+// A star box is watched at a point STAR_BOX_WATCH_Y below its centre (where the camera aims); when
+// that point passes these lines the level restarts, so a box must start with it inside them.
 inline constexpr float STAR_BOX_LIMIT_X = 3.0f;
 inline constexpr float STAR_BOX_LIMIT_BOTTOM = -4.5f;
+inline constexpr float STAR_BOX_WATCH_Y = -1.2f;
 
 // Largest ink budget and level height a file may ask for (units).
 inline constexpr int MAX_INK_LIMIT = 1000;

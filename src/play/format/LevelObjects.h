@@ -112,7 +112,8 @@ struct BlockDef {
   ShapeDef shape = BoxShape{};
   BlockBody bodyType = BlockBody::Dynamic;
   float density = 1.0f;  // kg per square unit
-  bool isCutable = false;
+  // Drawn without an outline when true; with one (a rim in its shade) when false.
+  bool isCutable = true;
   // The direction it falls in; any other than Down is its own pull, not the world's gravity.
   GravityType gravityType = GravityType::Down;
   // How it behaves in water.

@@ -30,7 +30,8 @@ TEST(BlockFormat, FullFixtureBlocksRoundTrip) {
   EXPECT_EQ(blocks[0], (BlockDef{.type = BlockType::Blue,
                                  .position = {1.2f, -2.2f},
                                  .shape = BoxShape{{0.6f, 0.4f}},
-                                 .density = 2.0f}));
+                                 .density = 2.0f,
+                                 .isCutable = false}));
   EXPECT_EQ(blocks[1].bodyType, BlockBody::Static);
   EXPECT_EQ(blocks[1].rotation, -20.0f);
   EXPECT_EQ(std::get<PolygonShape>(blocks[1].shape).points.size(), 3u);
@@ -61,7 +62,7 @@ TEST(BlockFormat, OptionalFieldsTakeTheirDefaults) {
   EXPECT_EQ(block.rotation, 0.0f);
   EXPECT_EQ(block.bodyType, BlockBody::Dynamic);
   EXPECT_EQ(block.density, 1.0f);
-  EXPECT_FALSE(block.isCutable);
+  EXPECT_TRUE(block.isCutable) << "cuttable unless the file says not";
   EXPECT_EQ(block.gravityType, GravityType::Down);
   EXPECT_EQ(block.material, BlockMaterial::Plastic);
 

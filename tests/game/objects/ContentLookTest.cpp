@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/objects/ObjectScene.h"
+#include "objects/Block.h"
 #include "objects/LevelContent.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/core/Camera.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/OffscreenBackend.h"
@@ -20,6 +22,29 @@ namespace {
 bool Near(Pixel p, Color c) {
   const auto near = [](uint8_t channel, float value) { return std::abs(channel - value * 255.0f) <= 6.0f; };
   return near(p.r, c.r) && near(p.g, c.g) && near(p.b, c.b);
+}
+
+// A cuttable block is drawn flat; an uncuttable one keeps its rim. Blocks are cuttable unless the
+// file says otherwise.
+TEST(ContentLook, OnlyUncuttableBlocksHaveAnOutline) {
+  test::ObjectScene level;
+  test::ShippedTheme theme(level.scene);
+  const Result<LevelFile> file = LoadLevelFile(std::string(INKLEAP_LEVEL_FIXTURES) + "/full.json");
+  ASSERT_TRUE(file.Ok()) << file.ErrorMessage();
+  LevelFile plain = file.Value();
+  ASSERT_GE(plain.content.blocks.size(), 2u);
+  EXPECT_TRUE(BlockDef{}.isCutable) << "the default";
+  test::RecordingLevelMap& map = level.scene.CreateObject("Level").AddComponent<test::RecordingLevelMap>();
+  map.content = &BuildLevelContent(map.GetGameObject(), plain, "map0");
+  map.InitTheme(0);
+  int cuttable = 0, uncuttable = 0;
+  for (const Block* block : map.content->GetComponentsInChildren<Block>(true)) {
+    ASSERT_NE(block->mesh, nullptr);
+    EXPECT_EQ(block->mesh->drawOutline, !block->isCutable);
+    (block->isCutable ? cuttable : uncuttable) += 1;
+  }
+  EXPECT_GT(cuttable, 0);
+  EXPECT_GT(uncuttable, 0);
 }
 
 // The full fixture's content as the player sees it at the start: what is drawn is where it collides.

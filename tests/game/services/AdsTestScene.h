@@ -16,6 +16,7 @@
 #include "platform/services/AnalyticsRecording.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/ScriptedClock.h"
+#include "platform/services/InstalledApps.h"
 #include "platform/services/ScriptedNetworkStatus.h"
 #include "services/FireBaseManager.h"
 #include "services/IronSourceAdManager.h"
@@ -47,6 +48,7 @@ class AdsTest : public ProgressTest {
     services.Provide<IClock>(&clock);
     services.Provide<INetworkStatus>(&network);
     services.Provide<IUrlOpener>(&urls);
+    services.Provide<IInstalledApps>(&apps);
     services.Provide<IAnalytics>(&analytics);
     // Interstitials fill at once here; the network's fill rules have their own tests.
     ads = std::make_unique<HouseAdNetwork>(*scene, &network, InterstitialFill{0, 0});
@@ -89,6 +91,7 @@ class AdsTest : public ProgressTest {
   ScriptedClock clock{DateTime::Local(2026, 3, 10, 23, 0, 0)};
   ScriptedNetworkStatus network;
   RecordingUrlOpener urls;
+  ScriptedInstalledApps apps;
   RecordingAnalytics analytics;
   std::unique_ptr<Scene> scene;
   std::unique_ptr<HouseAdNetwork> ads;

@@ -25,6 +25,9 @@ struct CapturedLog {
 
 struct ThrowingAnalytics : IAnalytics {
   void LogEvent(std::string, AnalyticsParams) override { throw std::runtime_error("sink broke"); }
+  void SetCollectionEnabled(bool) override {}
+  void SetUserId(std::string) override {}
+  void SetUserProperty(std::string, std::string) override {}
 };
 
 class AnalyticsEventsTest : public ::testing::Test {
@@ -170,9 +173,15 @@ TEST_F(AnalyticsEventsTest, TheFirstManagerWinsAndEventsNeedOne) {
 TEST_F(AnalyticsEventsTest, InitIsReadyOnlyWithAnAnalyticsService) {
   EXPECT_EQ(firebase->dependencyStatus, DependencyStatus::Unavailable);
   EXPECT_FALSE(firebase->isReady);
+  recording.SetCollectionEnabled(false);
   firebase->Init();
   EXPECT_EQ(firebase->dependencyStatus, DependencyStatus::Available);
   EXPECT_TRUE(firebase->isReady);
+  // Start-up turns collection on and names the player.
+  EXPECT_TRUE(recording.Collecting());
+  EXPECT_EQ(recording.User().id, "nrxy_qqdb_184");
+  using Property = std::pair<std::string, std::string>;
+  EXPECT_EQ(recording.User().properties, std::vector<Property>{Property("sign_up_method", "Google")});
 
   // Without a service: an error naming the status, and events are still handed on (to nothing).
   scene->Services().Provide<IAnalytics>(nullptr);

@@ -22,6 +22,9 @@ TEST_F(HubOperationsTest, TheHubFindsItsChildrenAndAnswersForTheDevice) {
   EXPECT_NE(ctr->FirstAdapter(), nullptr);
   EXPECT_EQ(hub->currentRewardType, RewardType::NotUsing);
   EXPECT_FALSE(hub->CheckAppInstallation("com.example.puzzle"));
+  apps.Install("com.example.puzzle");
+  EXPECT_TRUE(hub->CheckAppInstallation("com.example.puzzle")) << "the system's answer";
+  EXPECT_FALSE(hub->CheckAppInstallation("com.example.other"));
   clock.Set(DateTime::Local(2026, 7, 4, 9, 30, 0));
   EXPECT_EQ(hub->GetTime(), DateTime::Local(2026, 7, 4, 9, 30, 0));
 }

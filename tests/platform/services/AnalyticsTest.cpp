@@ -86,6 +86,26 @@ TEST_F(FileAnalyticsTest, AFileThatCannotBeWrittenDropsEventsAndSaysSoOnce) {
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
+TEST_F(FileAnalyticsTest, EventsCarryTheUserOnceSetAndNoneAreWrittenWhileCollectionIsOff) {
+  const std::filesystem::path file = dir / ANALYTICS_FILE_NAME;
+  FileAnalytics written(file, clock);
+  RecordingAnalytics front(&written);
+  front.LogEvent("BEFORE");
+  front.SetCollectionEnabled(false);
+  front.LogEvent("DROPPED");
+  front.SetCollectionEnabled(true);
+  front.SetUserProperty("sign_up_method", "Google");
+  front.SetUserId("nrxy_qqdb_184");
+  front.LogEvent("AFTER");
+  EXPECT_EQ(front.Names(), (std::vector<std::string>{"BEFORE", "AFTER"}));
+  const std::vector<std::string> lines = ReadLines(file);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0]).count("user"), 0u);
+  const nlohmann::json after = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(after["user"], "nrxy_qqdb_184");
+  EXPECT_EQ(after["userProperties"]["sign_up_method"], "Google");
+}
+
 TEST(RecordingAnalytics, KeepsEventsInOrderAndPassesThemOn) {
   RecordingAnalytics next;
   RecordingAnalytics recording(&next);
