@@ -7,7 +7,7 @@ namespace inkleap {
 
 std::string UsageText() {
   return "usage: inkleap [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--screenshots DIR]\n"
-         "               [--level MODE/N] [--levels DIR] [--gallery] [--dev] [--notify-due]\n"
+         "               [--level MODE/N] [--levels DIR] [--cloud-server URL] [--gallery] [--dev] [--notify-due]\n"
          "  --headless         run without a window (frames of exactly 1/60 s)\n"
          "  --script FILE      drive the game with a scenario script (implies --headless)\n"
          "  --data-dir DIR     keep progress and logs in DIR instead of the user's data directory\n"
@@ -15,6 +15,7 @@ std::string UsageText() {
          "  --screenshots DIR  write screenshots into DIR\n"
          "  --level MODE/N     start in a level: normal/7, hardest/3, challenge/1\n"
          "  --levels DIR       play the level files in DIR (normal/001.json ...) instead of the shipped ones\n"
+         "  --cloud-server URL the game's server for sign-in and cloud saves (kept as the setting)\n"
          "  --gallery          show the developer gallery of icons, colours and effects\n"
          "  --dev              authoring aids (hint recorder keys)\n"
          "  --notify-due       post the reminders that are due (while the game is closed) and exit\n";
@@ -72,6 +73,10 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       Result<LevelChoice> choice = ParseLevelChoice(*v);
       if (!choice) return Error{choice.ErrorMessage()};
       options.level = *choice;
+    } else if (flag == "--cloud-server") {
+      Result<std::string> v = value(flag);
+      if (!v) return Error{v.ErrorMessage()};
+      options.engine.cloudServer = *v;
     } else if (flag == "--levels") {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};

@@ -1,6 +1,8 @@
 #include "app/ScriptDriver.h"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <ostream>
 
@@ -16,6 +18,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/services/AnalyticsRecording.h"
+#include "platform/services/Clipboard.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/ScriptedClock.h"
 #include "platform/services/ScriptedNetworkStatus.h"
@@ -192,14 +195,14 @@ void ScriptDriver::RegisterBuiltins() {
     net->SetReachable(args[0] == "on");
     return Ok();
   });
-  Register("key", 1, 1, "key back | key LETTER", [](ScriptDriver& d, const auto& args) {
+  Register("key", 1, 1, "key back | key backspace | key LETTER", [](ScriptDriver& d, const auto& args) {
     const std::string& name = args[0];
     if (name == "back") {
       d.GetEngine().Scripted().Back();
     } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
       d.GetEngine().Scripted().Key(name[0]);
     } else {
-      return ScriptError("usage: key back | key LETTER (a to z)");
+      return ScriptError("usage: key back | key backspace | key LETTER (a to z)");
     }
     return Ok();
   });
@@ -326,6 +329,38 @@ void ScriptDriver::RegisterBuiltins() {
     Result<void> saved = d.GetEngine().Screenshot(args[0]);
     if (!saved) return ScriptError("screenshot: " + saved.ErrorMessage());
     return Ok();
+  });
+  // Typing into the text field that has the keyboard, and Backspace.
+  Register("type", 1, 1, "type \"TEXT\"", [](ScriptDriver& d, const auto& args) {
+    d.GetEngine().Scripted().Type(args[0]);
+    d.Frames(1);
+    return Ok();
+  });
+  Register("key backspace", 0, 0, "key backspace", [](ScriptDriver& d, const auto&) {
+    d.GetEngine().Scripted().Erase();
+    d.Frames(1);
+    return Ok();
+  });
+  Register("dump clipboard", 0, 0, "dump clipboard", [](ScriptDriver& d, const auto&) {
+    const RecordingClipboard* clipboard = d.GetEngine().GetScene().Services().Find<RecordingClipboard>();
+    if (!clipboard) return ScriptError("the clipboard is not recorded in this run");
+    d.Out() << nlohmann::json(clipboard->Text()).dump() << "\n";
+    return Ok();
+  });
+  // Runs frames until a shown text contains TEXT, for answers from a real server on this machine,
+  // which come after real time rather than after a number of frames; at most SECONDS of real time.
+  Register("await-text", 1, 2, "await-text \"TEXT\" [SECONDS]", [](ScriptDriver& d, const auto& args) {
+    const std::optional<double> seconds = args.size() > 1 ? ParseNumber(args[1]) : std::optional<double>(10);
+    if (!seconds || *seconds <= 0 || *seconds > 600) return ScriptError("await-text waits 0 to 600 real seconds");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(*seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      for (const std::string& shown : d.ShownTexts()) {
+        if (shown.find(args[0]) != std::string::npos) return Ok();
+      }
+      d.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return Failed("no shown text contained \"" + args[0] + "\" within " + std::to_string(static_cast<int>(std::lround(*seconds))) + " s");
   });
   Register("expect-text", 1, 1, "expect-text \"TEXT\"", [](ScriptDriver& d, const auto& args) {
     for (const std::string& shown : d.ShownTexts()) {

@@ -98,6 +98,10 @@ int Main(int argc, char** argv) {
   // The game's exit confirmation quits through this.
   AppQuitCallback quit([&engine] { (*engine)->RequestQuit(); });
   (*engine)->GetScene().Services().Provide<IAppQuit>(&quit);
+  // A reload (after a cloud restore) builds the game's scene again, as at start-up.
+  if (!options->gallery) {
+    (*engine)->SetSceneBuilder([&engine, &options](Scene&) { return BuildScene(**engine, *options); });
+  }
   if (Result<void> built = BuildScene(**engine, *options); !built) {
     std::cerr << "inkleap: " << built.ErrorMessage() << "\n";
     return 1;

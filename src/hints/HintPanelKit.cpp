@@ -36,9 +36,9 @@ void Play(SFX sfx) {
 }
 
 OfferCard AddOfferCard(Canvas& canvas, std::string name, std::string icon, Color iconColor, std::string heading,
-                       std::string body, const HudPalette& palette) {
+                       std::string body, const HudPalette& palette, Vec2 size) {
   OfferCard card;
-  card.frame = AddPanelFrame(canvas.GetGameObject(), std::move(name), CARD_SIZE, palette);
+  card.frame = AddPanelFrame(canvas.GetGameObject(), std::move(name), size, palette);
   GameObject& face = *card.frame.card;
 
   GameObject& disc = AddRect(face, "Icon", {0.5f, 1}, {0.5f, 1}, {0, -ICON_TOP}, {ICON_DISC, ICON_DISC});
@@ -54,12 +54,12 @@ OfferCard AddOfferCard(Canvas& canvas, std::string name, std::string icon, Color
   title.face = FontFace::Heading;
   title.bold = true;
   AddPlacedLabel(face, "Title", std::move(heading), title, {0.5f, 1}, {0.5f, 1}, {0, -HEADING_TOP},
-                 {CARD_SIZE.x - 2 * SIDE, 44});
+                 {size.x - 2 * SIDE, 44});
   LabelStyle text;
   text.size = 21;
   text.color = palette.textMuted;
   card.body = &AddPlacedLabel(face, "Body", std::move(body), text, {0.5f, 1}, {0.5f, 1}, {0, -BODY_TOP},
-                              {CARD_SIZE.x - 2 * SIDE, BODY_HEIGHT});
+                              {size.x - 2 * SIDE, BODY_HEIGHT});
   card.body->SetWrap(true);
   card.body->SetBestFit(true, text.size * 0.7f);
 

@@ -36,8 +36,9 @@ struct OfferCard {
   Text* body = nullptr;
   Button* close = nullptr;
 };
+// The cloud panels use the same card at another size.
 OfferCard AddOfferCard(Canvas& canvas, std::string name, std::string icon, Color iconColor, std::string heading,
-                       std::string body, const HudPalette& palette);
+                       std::string body, const HudPalette& palette, Vec2 size = CARD_SIZE);
 // A video mark in the top-right corner of `button`: the mark's object (shown when a video pays).
 GameObject& AddVideoMark(Button& button, const HudPalette& palette);
 

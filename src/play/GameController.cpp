@@ -19,6 +19,7 @@
 #include "results/ResultPanel.h"
 #include "retention/DailyChallengeManager.h"
 #include "scene/Controller.h"
+#include "services/CloudSavingController.h"
 #include "services/FacebookManager.h"
 #include "shop/CoinManager.h"
 #include "ui/BackButton.h"
@@ -144,6 +145,7 @@ void GameController::PrepareGame(const LevelData& levelData) {
 void GameController::OnFinished(LevelMap&, int totalStar) {
   const int level = selectedLevelData.level;
   const GameMode mode = selectedLevelData.mode;
+  if (mode == GameMode::hardest) CloudSavingController::MarkHardest(level, true);
   if (mode == GameMode::challenge) {
     if (!PrefInfo::IsThisLevelUnlocked(level, mode) && Controller::Instance &&
         Controller::Instance->dailyChallengeManager) {

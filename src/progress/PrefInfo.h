@@ -196,9 +196,14 @@ class PrefInfo {
   // a level of the catalogue at most once per list, 0..3 medals, a hint step of -1 or more.
   static Result<void> CheckSaveData(const UserSaveData& data);
   // Replaces the whole preference store (every key of every part) with the record, in one
-  // transaction, after CheckSaveData accepts it. A rejected record leaves the store untouched;
-  // the reason is logged and returned.
+  // transaction, after CheckSaveData accepts it. Coins, owned and chosen pens and effects, the
+  // settings and the social flags come from the record when it carries them and otherwise keep
+  // this machine's values; a social flag set on either side stays set. A rejected record leaves
+  // the store untouched; the reason is logged and returned.
   static Result<void> SetDataFromSave(const UserSaveData& data);
+  // Finished levels of the four modes a record carries: in the store, and in `data`.
+  static int CountFinishedLevels();
+  static int CountFinishedLevels(const UserSaveData& data);
 
  private:
   static PreferenceStore& Store();

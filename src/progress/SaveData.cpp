@@ -97,6 +97,50 @@ class FieldReader {
     }
   }
 
+  // An optional 32-bit integer.
+  void OptionalInt(const char* key, std::optional<int>& out) {
+    if (!Find(key, false)) return;
+    int value = 0;
+    Int(key, value, false);
+    if (error_.empty()) out = value;
+  }
+
+  // An optional array of 32-bit integers.
+  void OptionalInts(const char* key, std::optional<std::vector<int>>& out) {
+    const Json* value = Find(key, false);
+    if (!value) return;
+    if (!value->is_array()) return Fail(key, "is not an array");
+    std::vector<int> items;
+    for (size_t i = 0; i < value->size() && error_.empty(); ++i) {
+      const Json wrapped = Json{{"item", (*value)[i]}};
+      FieldReader item(wrapped, Path(key) + "[" + std::to_string(i) + "]");
+      int number = 0;
+      item.Int("item", number, true);
+      if (!item.error_.empty()) error_ = item.path_ + " is not a 32-bit integer";
+      items.push_back(number);
+    }
+    if (error_.empty()) out = std::move(items);
+  }
+
+  // An optional object of 32-bit integers.
+  void OptionalIntMap(const char* key, std::optional<std::map<std::string, int>>& out) {
+    const Json* value = Find(key, false);
+    if (!value) return;
+    if (!value->is_object()) return Fail(key, "is not an object");
+    std::map<std::string, int> items;
+    FieldReader fields(*value, Path(key));
+    for (const auto& [name, item] : value->items()) {
+      int number = 0;
+      fields.Int(name.c_str(), number, true);
+      items[name] = number;
+    }
+    if (!fields.error_.empty()) {
+      error_ = fields.error_;
+      return;
+    }
+    out = std::move(items);
+  }
+
   const std::string& ErrorText() const { return error_; }
 
  private:
@@ -136,6 +180,12 @@ std::string UserSaveData::ToJson() const {
   out["totalSkip"] = totalSkip;
   out["hardestModePhase"] = hardestModePhase;
   out["nextLevelTime"] = nextLevelTime;
+  if (totalCoin) out["totalCoin"] = *totalCoin;
+  if (pens) out["pens"] = *pens;
+  if (effects) out["effects"] = *effects;
+  if (currentPen) out["currentPen"] = *currentPen;
+  if (currentEffect) out["currentEffect"] = *currentEffect;
+  if (settings) out["settings"] = *settings;
   // Replacement keeps a display name with broken UTF-8 from making the whole save fail.
   return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -162,6 +212,12 @@ Result<UserSaveData> UserSaveData::FromJson(std::string_view text) {
   fields.Int("totalSkip", data.totalSkip, true);
   fields.Int("hardestModePhase", data.hardestModePhase, true);
   fields.Text("nextLevelTime", data.nextLevelTime, true);
+  fields.OptionalInt("totalCoin", data.totalCoin);
+  fields.OptionalInts("pens", data.pens);
+  fields.OptionalInts("effects", data.effects);
+  fields.OptionalInt("currentPen", data.currentPen);
+  fields.OptionalInt("currentEffect", data.currentEffect);
+  fields.OptionalIntMap("settings", data.settings);
   if (!fields.ErrorText().empty()) return Error{"cloud record field " + fields.ErrorText()};
   return data;
 }

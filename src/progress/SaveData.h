@@ -4,6 +4,8 @@
 // docs/progress-record.md. PrefInfo::GetSaveData builds it from the progress store and
 // PrefInfo::SetDataFromSave applies it.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +49,17 @@ struct UserSaveData {
   int totalSkip = 0;                                // "TotalSkip"
   int hardestModePhase = 0;                         // "Hardest_Mode_Phase"
   std::string nextLevelTime;                        // "Next_Level_Time", "MM/dd/yyyy HH:mm:ss"
+  // What a restore would otherwise lose, carried as optional fields: a record without one (an
+  // older game's) leaves that local value as it is.
+  std::optional<int> totalCoin;                     // "TotalCoin"
+  std::optional<std::vector<int>> pens;             // ids of the owned pens ("Pen" + id is 1)
+  std::optional<std::vector<int>> effects;          // ids of the owned effects ("Effect" + id is 1)
+  std::optional<int> currentPen;                    // "CurrentPen"
+  std::optional<int> currentEffect;                 // "CurrentEffect"
+  std::optional<std::map<std::string, int>> settings;  // the settings' stored values by key
 
-  // The record as one line of JSON, every field present, in declaration order.
+  // The record as one line of JSON, every field present (the optional ones when set), in
+  // declaration order.
   std::string ToJson() const;
   // Reads a record, checking its shape and the type of every field (not its ranges: those need
   // the catalogue and are checked by PrefInfo::SetDataFromSave). A missing or null level list

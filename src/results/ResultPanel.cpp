@@ -22,6 +22,7 @@
 #include "results/RewardEffect.h"
 #include "results/SparkBurst.h"
 #include "scene/Controller.h"
+#include "services/FacebookPanel.h"
 #include "services/FireBaseManager.h"
 #include "services/MasterAdsController.h"
 #include "services/MasterControl.h"
@@ -165,6 +166,8 @@ void ResultPanel::SetUp(int level, int totalStar) {
   StartRoutine(PrepareMedal(totalStar));
   StartRoutine(OfferInterstitialWhenSettled());
   currentLevel = level;
+  // The social offer shows itself when one is due.
+  if (FacebookPanel::Instance) FacebookPanel::Instance->Show();
 }
 
 void ResultPanel::ShowAdButtons() {

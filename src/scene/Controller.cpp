@@ -19,6 +19,7 @@
 #include "retention/ComeBackReminder.h"
 #include "retention/DailyChallengeManager.h"
 #include "retention/LocalNotificationManager.h"
+#include "services/CloudSavingController.h"
 #include "services/FacebookManager.h"
 #include "services/FireBaseManager.h"
 #include "shop/PenControl.h"
@@ -214,6 +215,7 @@ void Controller::ActiveGame(const LevelData& levelData) {
   }
   PrepareGame(levelData);
   FacebookManager::LogLevel(levelData.level, levelData.mode);
+  if (levelData.mode == GameMode::hardest) CloudSavingController::MarkHardest(levelData.level, false);
   if (game) game->CheckStuck();
   RescheduleComeBackReminder();
   if (PenControl::Instance) PenControl::Instance->SetInfor();

@@ -34,6 +34,7 @@
 #include "scene/Controller.h"
 #include "scene/SceneServices.h"
 #include "theme/SceneTheme.h"
+#include "scene/OnlineServices.h"
 #include "services/FacebookManager.h"
 #include "services/FireBaseManager.h"
 #include "services/IronSourceAdManager.h"
@@ -112,7 +113,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   SoundManager::Create(scene);
   MasterControl& hub = BuildMasterControl(scene);
   CreateRetentionManagers(scene);
-  scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
+  FacebookManager& social = scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
   CoinManager& coins = scene.CreateObject("CoinManager").AddComponent<CoinManager>();
   scene.CreateObject("BackButton").AddComponent<BackButton>();
   scene.CreateObject("DataLoader").AddComponent<DataLoader>();
@@ -139,6 +140,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   CreateSkipPanel(canvas);
   CreateHintPanel_Stuck(canvas);
   CreateSnailInGame(hud);
+  BuildOnlineServices(scene, canvas, result, hub, social);
   // Over every panel: the flash covers the whole screen.
   Flash::Create(canvas);
   game.ui = &hud;

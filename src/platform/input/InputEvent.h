@@ -17,6 +17,8 @@ enum class InputEventType {
   Quit,              // the window was closed
   ToggleFullscreen,  // F11
   Key,               // a letter key went down: `key` is its lower-case letter ('a'..'z')
+  Text,              // one character was typed: `codepoint`
+  Erase,             // Backspace: the character before the text cursor goes
 };
 
 struct InputEvent {
@@ -24,6 +26,7 @@ struct InputEvent {
   Vec2 position;  // pointer events: screen pixels, origin top-left
   Vec2 size;      // Resize: pixels
   char key = 0;   // Key: 'a'..'z'
+  char32_t codepoint = 0;  // Text: a Unicode code point
 
   static constexpr InputEvent PointerDown(Vec2 at) { return {InputEventType::PointerDown, at, {}}; }
   static constexpr InputEvent PointerMove(Vec2 at) { return {InputEventType::PointerMove, at, {}}; }
@@ -35,6 +38,8 @@ struct InputEvent {
   static constexpr InputEvent Quit() { return {InputEventType::Quit, {}, {}}; }
   static constexpr InputEvent ToggleFullscreen() { return {InputEventType::ToggleFullscreen, {}, {}}; }
   static constexpr InputEvent Key(char letter) { return {InputEventType::Key, {}, {}, letter}; }
+  static constexpr InputEvent Typed(char32_t c) { return {InputEventType::Text, {}, {}, 0, c}; }
+  static constexpr InputEvent Erase() { return {InputEventType::Erase, {}, {}}; }
 
   constexpr bool IsPointer() const {
     return type == InputEventType::PointerDown || type == InputEventType::PointerMove || type == InputEventType::PointerUp;

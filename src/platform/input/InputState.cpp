@@ -1,12 +1,78 @@
 #include "platform/input/InputState.h"
 
+#include <cstdint>
+
 namespace inkleap {
+
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x110000) {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+  std::u32string out;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    size_t extra = 0;
+    char32_t c = lead;
+    if (lead >= 0xF0 && lead < 0xF8) {
+      extra = 3;
+      c = lead & 0x07;
+    } else if (lead >= 0xE0) {
+      extra = 2;
+      c = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+      extra = 1;
+      c = lead & 0x1F;
+    } else if (lead >= 0x80) {
+      extra = SIZE_MAX;  // a continuation byte with no lead
+    }
+    bool good = extra != SIZE_MAX && i + extra < utf8.size();
+    for (size_t k = 1; good && k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      good = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (good) {
+      out += c;
+      i += extra + 1;
+    } else {
+      out += U'\uFFFD';
+      ++i;
+    }
+  }
+  return out;
+}
+
+void EraseLastUtf8(std::string& text) {
+  while (!text.empty()) {
+    const auto byte = static_cast<unsigned char>(text.back());
+    text.pop_back();
+    if ((byte & 0xC0) != 0x80) return;
+  }
+}
 
 void InputState::BeginFrame() {
   down_ = false;
   up_ = false;
   back_ = false;
   keys_ = 0;
+  typed_.clear();
+  erases_ = 0;
   focusChanged_ = false;
   fullscreenToggled_ = false;
   resized_ = false;
@@ -36,6 +102,17 @@ void InputState::Apply(const InputEvent& event) {
       break;
     case InputEventType::Key:
       if (event.key >= 'a' && event.key <= 'z') keys_ |= 1u << static_cast<unsigned>(event.key - 'a');
+      break;
+    case InputEventType::Text:
+      AppendUtf8(typed_, event.codepoint);
+      break;
+    case InputEventType::Erase:
+      // A Backspace right after typed text of this frame takes that back first.
+      if (!typed_.empty()) {
+        EraseLastUtf8(typed_);
+      } else {
+        ++erases_;
+      }
       break;
     case InputEventType::FocusLost:
       // The release of a pointer held while the app goes away may never arrive: end the press now,

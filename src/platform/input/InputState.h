@@ -5,11 +5,19 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/input/InputEvent.h"
 
 namespace inkleap {
+
+// Appends code point `c` to `text` as UTF-8; removes the last UTF-8 character of `text`.
+void AppendUtf8(std::string& text, char32_t c);
+void EraseLastUtf8(std::string& text);
+// The code points of `utf8`; a malformed byte reads as U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
 
 class InputState {
  public:
@@ -41,6 +49,10 @@ class InputState {
   bool BackPressed() const { return back_; }
   // The letter key `letter` ('a'..'z') went down during this frame (authoring aids read these).
   bool KeyPressed(char letter) const;
+  // Text typed during this frame (UTF-8), and how many Backspace presses came after it; a text
+  // field that has the keyboard reads these.
+  const std::string& TypedText() const { return typed_; }
+  int Erases() const { return erases_; }
 
   // The app has focus (it is not minimised or in the background).
   bool Focused() const { return focused_; }
@@ -71,6 +83,8 @@ class InputState {
   bool back_ = false;
   // Letters pressed this frame, one bit per letter.
   uint32_t keys_ = 0;
+  std::string typed_;
+  int erases_ = 0;
   bool focused_ = true;
   bool focusChanged_ = false;
   bool quit_ = false;

@@ -1,10 +1,16 @@
 #include "platform/input/ScriptedInput.h"
 
+#include "platform/input/InputState.h"
+
 namespace inkleap {
 
 void ScriptedInput::Tap(Vec2 pixels) {
   Down(pixels);
   Up(pixels);
+}
+
+void ScriptedInput::Type(std::string_view utf8) {
+  for (char32_t c : DecodeUtf8(utf8)) Push(InputEvent::Typed(c));
 }
 
 void ScriptedInput::TakeFrame(std::vector<InputEvent>& out) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/InputEvent.h"
@@ -24,6 +25,9 @@ class ScriptedInput {
   void Back() { Push(InputEvent::Back()); }
   // A press of the letter key `letter` ('a'..'z'), one per frame like the back key.
   void Key(char letter) { Push(InputEvent::Key(letter)); }
+  // Types `utf8`, all in one frame; a Backspace press.
+  void Type(std::string_view utf8);
+  void Erase() { Push(InputEvent::Erase()); }
 
   // Moves the next frame's events to `out`: the queued window events (focus, resize ...) up to and
   // including the next pointer event or back press, at most one of those per frame.

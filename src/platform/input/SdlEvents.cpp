@@ -1,5 +1,7 @@
 #include "platform/input/SdlEvents.h"
 
+#include "platform/input/InputState.h"
+
 #include <SDL.h>
 
 namespace inkleap {
@@ -95,11 +97,16 @@ void PollSdlEvents(std::vector<InputEvent>& out) {
         if (event.key.repeat != 0) break;
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
           out.push_back(InputEvent::Back());
+        } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
+          out.push_back(InputEvent::Erase());
         } else if (event.key.keysym.sym == SDLK_F11) {
           out.push_back(InputEvent::ToggleFullscreen());
         } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
           out.push_back(InputEvent::Key(static_cast<char>('a' + (event.key.keysym.sym - SDLK_a))));
         }
+        break;
+      case SDL_TEXTINPUT:
+        for (char32_t c : DecodeUtf8(event.text.text)) out.push_back(InputEvent::Typed(c));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

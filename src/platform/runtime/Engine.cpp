@@ -23,7 +23,9 @@
 #include "platform/render/OffscreenBackend.h"
 #include "platform/render/SdlWindowBackend.h"
 #include "platform/render/Tessellator.h"
+#include "platform/input/SdlClipboard.h"
 #include "platform/services/AnalyticsFile.h"
+#include "platform/services/CloudService.h"
 #include "platform/services/AnalyticsRecording.h"
 #include "platform/services/DesktopUrlOpener.h"
 #include "platform/services/InstalledApps.h"
@@ -113,6 +115,24 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
     engine->installedApps_ = std::make_unique<DesktopInstalledApps>();
   }
   registry.Provide<IInstalledApps>(engine->installedApps_.get());
+  // The clipboard: the desktop's, or (headless) a record of the last text.
+  if (config.headless) {
+    auto recording = std::make_unique<RecordingClipboard>();
+    registry.Provide<RecordingClipboard>(recording.get());
+    engine->clipboard_ = std::move(recording);
+  } else {
+    engine->clipboard_ = std::make_unique<SdlClipboard>();
+  }
+  registry.Provide<IClipboard>(engine->clipboard_.get());
+  // The game's own server, through the engine's HTTP client; the sign-in lives in the data directory.
+  engine->cloud_ = std::make_unique<CloudService>(*engine->services_->http, *dir / CLOUD_SESSION_FILE_NAME);
+  if (config.cloudServer) {
+    if (Result<void> set = engine->cloud_->SetServer(*config.cloudServer); !set) {
+      return Error{"--cloud-server: " + set.ErrorMessage()};
+    }
+  }
+  registry.Provide<CloudService>(engine->cloud_.get());
+  registry.Provide<ISceneReloader>(engine.get());
   return engine;
 }
 
@@ -188,6 +208,13 @@ void Engine::Frame(double realSeconds) {
   }
 
   scene_->Tick(realSeconds);
+  if (reloadRequested_) {
+    reloadRequested_ = false;
+    scene_->Clear();
+    if (sceneBuilder_) {
+      if (Result<void> built = sceneBuilder_(*scene_); !built) DebugLog("engine: the scene could not be built again: " + built.ErrorMessage());
+    }
+  }
   services_->Poll();
   ads_->Poll();
   notifications_->Poll();

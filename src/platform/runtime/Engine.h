@@ -3,12 +3,14 @@
 // input, renderer, audio — put together for a windowed or a headless run. One frame is
 // input -> scene tick -> service callbacks -> render.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Result.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneReload.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
 #include "platform/input/ScriptedInput.h"
@@ -17,6 +19,8 @@
 namespace inkleap {
 
 class AudioDevice;
+class CloudService;
+class IClipboard;
 class AudioMixer;
 class ClipLibrary;
 class DrawList;
@@ -38,7 +42,7 @@ class ScriptedNetworkStatus;
 class Tessellator;
 struct Services;
 
-class Engine {
+class Engine : public ISceneReloader {
  public:
   // Opens the data directory and the preference store and picks the services; fails with one
   // clear line when the data directory cannot be used.
@@ -82,6 +86,10 @@ class Engine {
 
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
+  // What builds the scene; a reload destroys every object and runs it again.
+  void SetSceneBuilder(std::function<Result<void>(Scene&)> build) { sceneBuilder_ = std::move(build); }
+  // The scene is rebuilt after the current frame (the engine is the scene's ISceneReloader).
+  void RequestReload() override { reloadRequested_ = true; }
 
  private:
   explicit Engine(const EngineConfig& config);
@@ -101,6 +109,8 @@ class Engine {
   std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<IClosedGameTimer> closedGameTimer_;
   std::unique_ptr<IInstalledApps> installedApps_;
+  std::unique_ptr<IClipboard> clipboard_;
+  std::unique_ptr<CloudService> cloud_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<DrawList> drawList_;
   std::unique_ptr<Tessellator> tessellator_;
@@ -116,6 +126,8 @@ class Engine {
   ScriptedInput scripted_;
   std::vector<InputEvent> frameEvents_;
   bool quitRequested_ = false;
+  bool reloadRequested_ = false;
+  std::function<Result<void>(Scene&)> sceneBuilder_;
 };
 
 }  // namespace inkleap

@@ -26,6 +26,8 @@ struct EngineConfig {
   Vec2 windowSize{540, 960};
   // Address whose HTTP Date header gives the network time; empty: the device clock only.
   std::string networkClockUrl;
+  // The game's server (--cloud-server URL): stored as the setting in the data directory.
+  std::optional<std::string> cloudServer;
 };
 
 }  // namespace inkleap

@@ -187,6 +187,7 @@ class CurlHttpClient::Worker {
     const bool sendsBody = request.method == HttpMethod::Put || request.method == HttpMethod::Post;
     if (request.method == HttpMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (request.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (request.method == HttpMethod::Delete) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
     if (request.method == HttpMethod::Post) curl_easy_setopt(easy, CURLOPT_POST, 1L);
     if (sendsBody) {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));

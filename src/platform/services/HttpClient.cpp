@@ -26,6 +26,7 @@ std::string_view HttpMethodName(HttpMethod method) {
     case HttpMethod::Head: return "HEAD";
     case HttpMethod::Put: return "PUT";
     case HttpMethod::Post: return "POST";
+    case HttpMethod::Delete: return "DELETE";
   }
   assert(false && "unknown HttpMethod");
   return "GET";

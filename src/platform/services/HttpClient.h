@@ -13,9 +13,9 @@
 namespace inkleap {
 
 // The request methods the game's services use.
-enum class HttpMethod : uint8_t { Get, Head, Put, Post };
+enum class HttpMethod : uint8_t { Get, Head, Put, Post, Delete };
 
-// "GET", "HEAD", "PUT" or "POST".
+// "GET", "HEAD", "PUT", "POST" or "DELETE".
 std::string_view HttpMethodName(HttpMethod method);
 
 // Header fields in their order; names compare without regard to case, as HTTP says.

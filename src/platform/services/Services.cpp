@@ -22,6 +22,8 @@ Services Services::Scripted(const DateTime& start) {
   auto clock = std::make_unique<ScriptedClock>(start);
   auto network = std::make_unique<ScriptedNetworkStatus>();
   auto http = std::make_unique<ScriptedHttpClient>(*network);
+  // Scenarios against a real server on this machine (the cloud server) reach it for real.
+  http->RelayLoopback([] { return std::make_unique<CurlHttpClient>(); });
   services.scriptedClock = clock.get();
   services.scriptedNetwork = network.get();
   services.scriptedHttp = http.get();

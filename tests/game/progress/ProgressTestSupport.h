@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -34,6 +36,17 @@ inline PrefEntry TextEntry(std::string key, std::string value) {
   entry.type = PrefEntry::Type::String;
   entry.stringValue = std::move(value);
   return entry;
+}
+
+// The bytes of `file` and of its write-ahead log (empty when missing).
+inline std::string FileBytes(const std::filesystem::path& file) {
+  std::string bytes;
+  for (const std::filesystem::path& part : {file, std::filesystem::path(file.string() + "-wal")}) {
+    std::ifstream in(part, std::ios::binary);
+    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes += '|';
+  }
+  return bytes;
 }
 
 // Opens stores under one scratch directory; the fixture binds the first to PrefInfo.

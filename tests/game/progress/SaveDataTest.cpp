@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -87,7 +88,7 @@ TEST_F(SaveDataTest, RecordCarriesTheStoredProgress) {
   for (const auto& item : ordered.items()) keys.push_back(item.key());
   EXPECT_THAT(keys, ElementsAre("id", "userName", "levelDatas_Normal", "levelDatas_Hardest", "levelDatas_Daily",
                                 "levelDatas_Halloween", "isUsingAds", "shareGame", "inviteGame", "likeFanpage",
-                                "totalHint", "totalSkip", "hardestModePhase", "nextLevelTime"));
+                                "totalHint", "totalSkip", "hardestModePhase", "nextLevelTime", "totalCoin", "settings"));
   EXPECT_THAT(data.ToJson(), HasSubstr("{\"id\":\"p-17\",\"userName\":\"Ada\",\"levelDatas_Normal\":[{\"level\":1,"
                                        "\"mode\":0,\"totalStar\":3,\"hint\":false,\"didReceiveFreeHint\":true,"
                                        "\"multipleHint\":-1}"));
@@ -106,12 +107,76 @@ TEST_F(SaveDataTest, RestoreIntoAFreshStoreGivesTheSameEntries) {
 
   auto fresh = OpenStore("fresh.sqlite3");
   PrefInfo::Use(fresh.get());
-  fresh->SetInt("TotalCoin", 900);  // what the record does not carry goes back to its default
-  fresh->SetInt("MusicOn", 0);
+  fresh->SetInt("TotalCoin", 900);  // the record's coins (the default 200) replace these
+  fresh->SetInt("MusicOn", 0);      // a setting the record does not carry stays
+  fresh->SetInt("Gift_Progress", 4);  // what the record does not carry goes back to its default
   ASSERT_TRUE(PrefInfo::SetDataFromSave(*parsed).Ok());
-  EXPECT_EQ(fresh->Entries(), original);
-  EXPECT_EQ(PrefInfo::GetSaveData("p-17", "Ada", NOW).ToJson(), text);
-  EXPECT_EQ(PrefInfo::GetCoin(), 200);
+  std::vector<PrefEntry> expected = original;
+  expected.push_back(IntEntry("MusicOn", 0));
+  expected.push_back(IntEntry("TotalCoin", 200));
+  std::sort(expected.begin(), expected.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+  EXPECT_EQ(fresh->Entries(), expected);
+  // The same record but for the setting this machine kept.
+  Json again = Json::parse(PrefInfo::GetSaveData("p-17", "Ada", NOW).ToJson());
+  EXPECT_EQ(again["settings"], (Json{{"MusicOn", 0}}));
+  again["settings"] = Json::object();
+  EXPECT_EQ(again, Json::parse(text));
+}
+
+// A shop that has handed out its free items, settings and a social reward.
+void FillExtras(PreferenceStore& store, int coins) {
+  store.SetInt("TotalCoin", coins);
+  for (const char* key : {"FirstGame", "Pen0", "Pen3", "FirstGame1", "Effect0", "Effect2", "ShareGame"}) store.SetInt(key, 1);
+  store.SetInt("CurrentPen", 3);
+  store.SetInt("CurrentEffect", 2);
+  store.SetInt("MusicOn", 0);
+  store.SetInt("SoundOn", 1);
+}
+
+TEST_F(SaveDataTest, RestoreTakesCoinsPensSettingsAndFlagsFromTheRecord) {
+  FillProgress();
+  FillExtras(Store(), 750);
+  const std::string text = PrefInfo::GetSaveData("p-17", "Ada", NOW).ToJson();
+  const Json record = Json::parse(text);
+  EXPECT_EQ(record["totalCoin"], 750);
+  EXPECT_EQ(record["pens"], Json::array({0, 3}));
+  EXPECT_EQ(record["effects"], Json::array({0, 2}));
+  EXPECT_EQ(record["settings"], (Json{{"MusicOn", 0}, {"SoundOn", 1}}));
+
+  auto other = OpenStore("other.sqlite3");
+  PrefInfo::Use(other.get());
+  for (const char* key : {"FirstGame", "Pen0", "Pen5", "InviteGame"}) other->SetInt(key, 1);
+  other->SetInt("CurrentPen", 5);
+  other->SetInt("TotalCoin", 10);
+  other->SetInt("SoundOn", 0);
+  other->SetInt("KidMode", 1);
+  ASSERT_TRUE(PrefInfo::SetDataFromSave(UserSaveData::FromJson(text).Value()).Ok());
+  EXPECT_EQ(PrefInfo::GetCoin(), 750);
+  EXPECT_FALSE(other->HasKey("Pen5")) << "the record's pens replace this machine's";
+  EXPECT_EQ(other->GetInt("Pen3"), 1);
+  EXPECT_EQ(other->GetInt("CurrentPen"), 3);
+  EXPECT_EQ(other->GetInt("Effect2"), 1);
+  EXPECT_EQ(other->GetInt("CurrentEffect"), 2);
+  EXPECT_EQ(other->GetInt("SoundOn"), 1);
+  EXPECT_EQ(other->GetInt("MusicOn"), 0);
+  EXPECT_EQ(other->GetInt("KidMode"), 1) << "a setting the record does not carry stays";
+  // A reward granted on either side stays granted.
+  EXPECT_EQ(other->GetInt("ShareGame"), 1);
+  EXPECT_EQ(other->GetInt("InviteGame"), 1);
+}
+
+TEST_F(SaveDataTest, AnOlderRecordLeavesCoinsPensAndSettingsAsTheyAre) {
+  Json record = GoodRecord();
+  for (const char* field : {"totalCoin", "pens", "effects", "currentPen", "currentEffect", "settings"}) record.erase(field);
+  FillExtras(Store(), 640);
+  ASSERT_TRUE(PrefInfo::SetDataFromSave(UserSaveData::FromJson(record.dump()).Value()).Ok());
+  EXPECT_EQ(PrefInfo::GetCoin(), 640);
+  for (const char* key : {"FirstGame", "Pen0", "Pen3", "FirstGame1", "Effect0", "Effect2", "ShareGame", "SoundOn"}) {
+    EXPECT_EQ(Store().GetInt(key), 1) << key;
+  }
+  EXPECT_EQ(Store().GetInt("CurrentPen"), 3);
+  EXPECT_EQ(Store().GetInt("MusicOn", 1), 0);
+  EXPECT_EQ(PrefInfo::GetTotalFinishedLevel(GameMode::normal), 3);
 }
 
 TEST_F(SaveDataTest, RestoreFollowsThePhaseListsAndSelectedLevels) {
@@ -121,16 +186,16 @@ TEST_F(SaveDataTest, RestoreFollowsThePhaseListsAndSelectedLevels) {
   data.hardestModePhase = 2;
   data.nextLevelTime = "01/02/2027 03:04:05";
   data.levelDatas_Normal = {LevelSaveData(1, 0, 0, false, false, -1), LevelSaveData(2, 0, 3, true, false, -1)};
-  data.shareGame = true;  // the social flags are not restored
-  Store().SetInt("Pen3", 1);
+  data.shareGame = true;  // a social flag set in the record is set here too
+  Store().SetInt("Pen3", 1);  // the record carries no pens: this machine's stay
   ASSERT_TRUE(PrefInfo::SetDataFromSave(data).Ok());
   EXPECT_THAT(Store().Entries(),
               ElementsAre(IntEntry("Ads", 1), IntEntry("DidShowHardestModeNotification_AtPhase_0", 1),
                           IntEntry("DidShowHardestModeNotification_AtPhase_1", 1),
                           IntEntry("DidShowHardestModeNotification_AtPhase_2", 1), IntEntry("Finish_Level1", 1),
                           IntEntry("Finish_Level2", 1), IntEntry("Hardest_Mode_Phase", 2), IntEntry("Hint_Level2", 1),
-                          TextEntry("Next_Level_Time", "01/02/2027 03:04:05"), IntEntry("SelectedLevel", 2),
-                          IntEntry("TotalHint", 0), IntEntry("TotalSkip", 5), IntEntry("TotalStar_Level2", 3),
+                          TextEntry("Next_Level_Time", "01/02/2027 03:04:05"), IntEntry("Pen3", 1),
+                          IntEntry("SelectedLevel", 2), IntEntry("ShareGame", 1), IntEntry("TotalHint", 0), IntEntry("TotalSkip", 5), IntEntry("TotalStar_Level2", 3),
                           IntEntry("TotalUnlockedLevel_", 2), IntEntry("TotalUnlockedLevel_Daily", 0),
                           IntEntry("TotalUnlockedLevel_Halloween", 0), IntEntry("TotalUnlockedLevel_Hardest", 0),
                           IntEntry("TotalUnlockedLevel_Ocean", 0)));
@@ -196,8 +261,13 @@ TEST_F(SaveDataTest, ABadRecordLeavesTheStoreUntouched) {
       {"negative skips", [](Json& j) { j["totalSkip"] = -1; }, nullptr, "negative"},
       {"phase past the chapters", [](Json& j) { j["hardestModePhase"] = 2000000000; }, nullptr, "outside 0..3"},
       {"unreadable next time", [](Json& j) { j["nextLevelTime"] = "2026-04-11 08:00"; }, nullptr, "nextLevelTime"},
+      {"coins as text", [](Json& j) { j["totalCoin"] = "many"; }, nullptr, "totalCoin is not an integer"},
+      {"a pen that is no id", [](Json& j) { j["pens"] = Json::array({0, "3"}); }, nullptr, "pens[1]"},
+      {"pens as object", [](Json& j) { j["pens"] = Json::object(); }, nullptr, "pens is not an array"},
+      {"a setting as text", [](Json& j) { j["settings"] = Json{{"MusicOn", "on"}}; }, nullptr, "settings.MusicOn"},
   };
   const std::vector<PrefEntry> before = Store().Entries();
+  const std::string fileBefore = test::FileBytes(Store().File());
   for (const BadCase& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     std::string text;
@@ -224,6 +294,7 @@ TEST_F(SaveDataTest, ABadRecordLeavesTheStoreUntouched) {
     EXPECT_THAT(error, HasSubstr(testCase.reason));
     EXPECT_EQ(Store().Entries(), before);
   }
+  EXPECT_EQ(test::FileBytes(Store().File()), fileBefore) << "the store's file is byte for byte as it was";
   EXPECT_TRUE(UserSaveData::FromJson(goodText).Ok()) << "the undamaged record is sound";
 }
 
