@@ -2,6 +2,9 @@
 # invite link on the clipboard and pays one hint once.
 seed a Ads 0
 seed a FACEBOOK_SERVICE_LEVEL 1
+# The invite and the page visit are done already, so the offer can only be the share.
+seed a InviteGame 1
+seed a LikeFanPage 1
 play a social_offer.script --level hardest/1
 refuse_line "$WORK/a.out" 1 'FacebookOffer'
 expect_line "$WORK/a.out" 2 '"path":"Canvas/ResultPanel/FacebookOffer/Share/Select 0"'
