@@ -211,7 +211,8 @@ void StarBox::Pop() {
   if (selectedLevelMap) selectedLevelMap->OnStarBoxDestroyed(*this);
   const Vec2 position = GetTransform().Position();
   PlayEffect(EffectType::StarPopUp, position, color_);
-  PlayEffect(EffectType::Explode, position);
+  // The shards fly in the box's own colour.
+  PlayEffect(EffectType::Explode, position, color_);
   if (ani) {
     // The countdown is over: its pulse must not come back after the pop.
     ani->SetBool("Stay", false);
@@ -224,11 +225,11 @@ void StarBox::Destroy() {
 }
 
 void StarBox::DelayDestroy() {
-  const Color color = type != BlockType::None ? ClassColorOf(type, NO_THEME_COLOR)
-                                              : ThemeMaterialColorOf(PlayedChapterIndex());
-  PlayEffect(EffectType::Explode, GetTransform().Position(), color);
+  // The shards fly in the box's own colour (class None wears the level's theme, as the box does).
+  PlayEffect(EffectType::Explode, GetTransform().Position(), color_);
   PlaySfx(SFX::destroy, DESTROY_VOLUME);
   Deactive();
+  if (selectedLevelMap) selectedLevelMap->OnStarBoxLost(*this);
 }
 
 void StarBox::Active() { GetGameObject().SetActive(true); }

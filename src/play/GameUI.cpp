@@ -42,8 +42,6 @@ constexpr float SLIDE_RATE = 0.3f;
 constexpr Vec2 OUT_POSITION{500, 0};
 constexpr Vec2 IN_OVERSHOOT{-50, 0};
 constexpr Vec2 OUT_OVERSHOOT{550, 0};
-// The daily challenge's opening pan up the level, share of the way a frame.
-constexpr float OPENING_PAN_SPEED = 0.01f;
 // How long StopWaitForResult holds.
 constexpr float STOP_HOLD_SECONDS = 0.1f;
 // Where the bottom panel sits above a banner, and without one.
@@ -87,6 +85,7 @@ void GameUI::SetUp(const LevelData& data) {
   if (pan_) StopRoutine(pan_);
   pan_ = 0;
   isMovingCamera = false;
+  isOpeningPan = false;
   levelData = data;
   if (Text* t = totalInkText.Get()) t->SetText("100%");
   SetFill(inkAmountImage, 1);
@@ -119,12 +118,14 @@ void GameUI::SetUp(const LevelData& data) {
   SetCamera(0.0f);
   currentMapHeight = 0.0f;
 
+  // The "MAX" label belongs to the ink meter: hidden with it in the daily challenge.
+  SetShown(sliceTextTransform, !isUsingScroller);
   if (isUsingScroller) {
     SetShown(inkMedalHolder, false);
     const LevelMap* map = CurrentLevelMap();
     const float mapSize = map ? map->mapSize : 0.0f;
-    if (isFirstGame) {
-      MoveCamera({0, mapSize}, OPENING_PAN_SPEED, true);
+    if (isFirstGame && mapSize > 0.0f && !isMovingCamera) {
+      pan_ = StartRoutine(OpeningPan());
     } else if (camTarget && mapSize > 0.0f) {
       currentMapHeight = camTarget->GetTransform().LocalPosition().y / mapSize;
       SetCamera(currentMapHeight);

@@ -76,6 +76,8 @@ class GameUI : public Component {
   // Camera height as a fraction of the level's mapSize.
   float currentMapHeight = 0.0f;
   bool isMovingCamera = false;
+  // The daily level's opening pan runs: the level holds still until it ends.
+  bool isOpeningPan = false;
   int countWarning = 0;
   bool isPopping = false;
   bool stopWaiting = false;
@@ -140,6 +142,9 @@ class GameUI : public Component {
   void CaptureLabel();
   Routine PopRoutine(Handle<GameObject> obj);
   Routine MoveCameraRoutine(Vec2 toPos, float speed, bool canSkip);
+  // The daily level's opening: the goal at the bottom for a moment, then an eased pan up to the
+  // start; a touch ends it. Real time, as the level is frozen meanwhile.
+  Routine OpeningPan();
   Routine Slide(bool in);
   Routine ResultWait(int level, int totalStar);
   Routine MaxSliceRoutine();

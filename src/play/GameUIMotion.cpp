@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Tween.h"
 #include "play/CameraShake.h"
 #include "play/GameUI.h"
 #include "play/LevelMap.h"
@@ -24,6 +25,9 @@ constexpr float POP_SNAP = 0.01f;
 constexpr float PAN_SPEED = 0.3f;
 constexpr float PAN_DELAY_SECONDS = 0.5f;
 constexpr float PAN_SNAP = 0.01f;
+// The daily opening: seconds on the goal, then seconds of the pan up to the start.
+constexpr float OPENING_GOAL_SECONDS = 1.4f;
+constexpr float OPENING_PAN_SECONDS = 2.2f;
 // The max-slice label's trip and hold.
 constexpr float LABEL_DELAY_SECONDS = 0.5f;
 constexpr float LABEL_HOLD_SECONDS = 1.0f;
@@ -96,6 +100,31 @@ Routine GameUI::MoveCameraRoutine(Vec2 toPos, float speed, bool canSkip) {
   }
   isMovingCamera = false;
   currentMapHeight = target;
+  canPress = true;
+  pan_ = 0;
+}
+
+Routine GameUI::OpeningPan() {
+  isMovingCamera = true;
+  isOpeningPan = true;
+  canPress = false;
+  const InputState* input = GetScene().Services().Find<InputState>();
+  auto touched = [input] { return input && input->PointerDown(); };
+  bool skipped = false;
+  for (float shown = 0.0f; shown < OPENING_GOAL_SECONDS && !skipped; shown += GetTime().UnscaledDeltaTime()) {
+    co_await NextFrame();
+    skipped = touched();
+  }
+  for (float t = 0.0f; t < 1.0f && !skipped; t += GetTime().UnscaledDeltaTime() / OPENING_PAN_SECONDS) {
+    currentMapHeight = Ease(Easing::QuadInOut, t);
+    SetCamera(currentMapHeight);
+    co_await NextFrame();
+    skipped = touched();
+  }
+  currentMapHeight = 1.0f;
+  SetCamera(currentMapHeight);
+  isMovingCamera = false;
+  isOpeningPan = false;
   canPress = true;
   pan_ = 0;
 }

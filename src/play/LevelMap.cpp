@@ -12,6 +12,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "play/CameraTarget.h"
+#include "play/GameController.h"
+#include "play/GameUI.h"
+#include "play/PlayCues.h"
 #include "play/IOnLevelFinished.h"
 #include "play/PlayServices_internal.h"
 #include "progress/PrefInfo.h"
@@ -106,6 +109,12 @@ Routine LevelMap::StartPause() {
   pausing_ = true;
   GetTime().SetTimeScale(0.0f);
   co_await RealSeconds(START_PAUSE_SECONDS);
+  // The daily level's opening pan shows the goal and the way to it before anything moves.
+  while (true) {
+    const GameController* game = GameController::Instance;
+    if (!game || !game->ui || !game->ui->isOpeningPan) break;
+    co_await NextFrame();
+  }
   GetTime().SetTimeScale(1.0f);
   pausing_ = false;
 }
@@ -149,6 +158,19 @@ void LevelMap::CalculateMedal() {
   if (won_) return;  // the medals were settled at the finish (a skip's are none)
   const DrawingManager* drawing = play::Drawing();
   totalEarnedStar = MedalsForInk(drawing ? drawing->currentInk : static_cast<float>(maxInk), maxInk);
+}
+
+void LevelMap::OnStarBoxLost(StarBox&) {
+  // Only the goals that need their boxes (star boxes, stars then a box) are lost with one.
+  if (won_ || (ModeNumber() != 3 && ModeNumber() != 4)) return;
+  if (PlayCues* cues = PlayCues::Instance) cues->BoxLost();
+  // Only this attempt restarts: a retry meanwhile has already started a new one.
+  const Handle<GameObject> attempt = content;
+  CancelInvoke("RestartLostBox");
+  Invoke("RestartLostBox", LOST_BOX_RESTART_SECONDS, [this, attempt] {
+    if (!attempt || content.Get() != attempt.Get() || won_) return;
+    if (GameController::Instance) GameController::Instance->Retry();
+  });
 }
 
 bool LevelMap::ClaimFinish() {

@@ -92,6 +92,11 @@ class LevelMap : public Component, public ICleanable {
   virtual void OnBlockDetroyed(Block& block, float mass) = 0;
   // A star box popped.
   virtual void OnStarBoxDestroyed(StarBox& starBox) = 0;
+  // A star box was destroyed (by a dead zone) rather than popped: the goal can no longer be met,
+  // so the attempt starts again once the player has seen it go, with a cue that says why.
+  void OnStarBoxLost(StarBox& starBox);
+  // Seconds from a lost box's explosion to the restart.
+  static constexpr float LOST_BOX_RESTART_SECONDS = 1.2f;
 
   // Reports the win to the listener.
   void Finish();

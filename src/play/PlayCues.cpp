@@ -53,12 +53,26 @@ void PlayCues::Clean() {
   still_ = 0.0f;
   areaShown_ = -1.0f;
   pulse_ = 0.0f;
+  boxLost_ = false;
   if (GameObject* o = inkCue.Get()) o->SetActive(false);
   if (GameObject* o = areaCue.Get()) o->SetActive(false);
   if (GameObject* retry = retryButton.Get()) retry->GetTransform().SetLocalScale({1, 1});
 }
 
-bool PlayCues::IsOutOfInkShown() const { return inkCue && inkCue->ActiveSelf(); }
+bool PlayCues::IsOutOfInkShown() const { return !boxLost_ && inkCue && inkCue->ActiveSelf(); }
+
+void PlayCues::ShowCard(const char* title, const char* hint) {
+  if (Text* t = cardTitle.Get()) t->SetText(title);
+  if (Text* t = cardHint.Get()) t->SetText(hint);
+  if (GameObject* o = areaCue.Get()) o->SetActive(false);
+  areaShown_ = -1.0f;
+  if (GameObject* o = inkCue.Get()) o->SetActive(true);
+}
+
+void PlayCues::BoxLost() {
+  boxLost_ = true;
+  ShowCard(BOX_LOST_TEXT, BOX_LOST_HINT);
+}
 
 void PlayCues::OutsideArea(Vec2 screenPixels) {
   GameObject* cue = areaCue.Get();
@@ -112,6 +126,7 @@ void PlayCues::Update() {
     }
   }
 
+  if (boxLost_) return;
   if (IsOutOfInkShown()) {
     if (map && map->IsWon()) {
       Clean();  // physics won it after all
@@ -122,8 +137,7 @@ void PlayCues::Update() {
   }
   still_ = StuckWithoutInk() ? still_ + dt : 0.0f;
   if (still_ < STILL_SECONDS) return;
-  if (GameObject* o = areaCue.Get()) o->SetActive(false);
-  if (GameObject* o = inkCue.Get()) o->SetActive(true);
+  ShowCard(OUT_OF_INK_TEXT, OUT_OF_INK_HINT);
 }
 
 void PlayCues::Pulse() {
@@ -153,12 +167,14 @@ PlayCues& CreatePlayCues(GameObject& hud) {
   title.color = Color::White();
   title.face = FontFace::Heading;
   title.bold = true;
-  AddPlacedLabel(face, "Title", PlayCues::OUT_OF_INK_TEXT, title, {0.5f, 1}, {0.5f, 1}, {26, -8}, {220, 38});
+  Text& cardTitle =
+      AddPlacedLabel(face, "Title", PlayCues::OUT_OF_INK_TEXT, title, {0.5f, 1}, {0.5f, 1}, {26, -8}, {220, 38});
   LabelStyle hint;
   hint.size = 16;
   hint.color = Color::White();
   hint.bold = true;
-  AddPlacedLabel(face, "Hint", PlayCues::OUT_OF_INK_HINT, hint, {0.5f, 0}, {0.5f, 0}, {26, 10}, {230, 22});
+  Text& cardHint =
+      AddPlacedLabel(face, "Hint", PlayCues::OUT_OF_INK_HINT, hint, {0.5f, 0}, {0.5f, 0}, {26, 10}, {230, 22});
   ink.SetActive(false);
 
   GameObject& area = AddRect(root, "DrawInside", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, AREA_CUE_SIZE);
@@ -175,6 +191,8 @@ PlayCues& CreatePlayCues(GameObject& hud) {
   cues.inkCue = &ink;
   cues.areaCue = &area;
   cues.areaText = &areaText;
+  cues.cardTitle = &cardTitle;
+  cues.cardHint = &cardHint;
   cues.retryButton = hud.Find("Retry");
   return cues;
 }

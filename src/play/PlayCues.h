@@ -1,7 +1,8 @@
 #pragma once
 // Short cues that tell the player what happened when play gives no answer of its own: "Out of ink"
-// with the retry button drawing attention once the ink is gone and nothing moves any more, and
-// "Draw inside the area" at the finger when a stroke starts outside every draw area. They sit on
+// with the retry button drawing attention once the ink is gone and nothing moves any more, "Box
+// lost" as the level starts again after a star box was destroyed, and "Draw inside the area" at
+// the finger when a stroke starts outside every draw area. They sit on
 // the HUD, in its style, and never take a touch.
 
 #include <string>
@@ -33,14 +34,18 @@ class PlayCues : public Component {
   static constexpr const char* OUT_OF_INK_TEXT = "OUT OF INK";
   static constexpr const char* OUT_OF_INK_HINT = "Tap retry to try again";
   static constexpr const char* OUTSIDE_AREA_TEXT = "Draw inside the area";
+  static constexpr const char* BOX_LOST_TEXT = "BOX LOST";
+  static constexpr const char* BOX_LOST_HINT = "Starting again...";
 
   // The out-of-ink card and its texts, the draw-inside pill and its text, the button that pulses.
   Handle<GameObject> inkCue, areaCue;
-  Handle<Text> areaText;
+  Handle<Text> areaText, cardTitle, cardHint;
   Handle<GameObject> retryButton;
 
   // A stroke was started at `screenPixels` outside every draw area.
   void OutsideArea(Vec2 screenPixels);
+  // A star box was destroyed: the card says so until the next attempt.
+  void BoxLost();
   // Hides both cues and stops the pulse (a new attempt).
   void Clean();
   // The out-of-ink cue is shown.
@@ -55,6 +60,8 @@ class PlayCues : public Component {
   // Ink gone, the attempt not finished, and every body of the scene at rest.
   bool StuckWithoutInk() const;
   void Pulse();
+  void ShowCard(const char* title, const char* hint);
+  bool boxLost_ = false;
 
   const GameObject* attempt_ = nullptr;
   float still_ = 0.0f;
