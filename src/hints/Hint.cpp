@@ -29,6 +29,9 @@ constexpr Color BADGE_COLOR{0x33 / 255.0f, 0x30 / 255.0f, 0x4D / 255.0f, 0.85f};
 constexpr float BADGE_SIZE = 0.42f;
 constexpr float BADGE_FONT_SIZE = 0.26f;
 constexpr float BADGE_MARGIN = 0.08f;
+// The halo's colour, and the distance from the first point that gives the line's heading.
+constexpr Color HALO_COLOR = Color::White().WithAlpha(0.8f);
+constexpr float MIN_HEADING = 0.15f;
 // The hand: its icon's fingertip is near the top, left of centre; the icon is moved so that the
 // fingertip sits on the hand object's origin (the tip of the line).
 constexpr float HAND_SIZE = 0.9f;
@@ -82,6 +85,25 @@ Hint& Hint::Create(GameObject& parent, const HintLineDef& def) {
   return *made;
 }
 
+Vec2 Hint::BadgePlace() const {
+  if (points.empty()) return {};
+  const Vec2 start = points.front();
+  Vec2 heading{1, 0};
+  for (const Vec2& p : points) {
+    if (Distance(p, start) > MIN_HEADING) {
+      heading = (p - start).Normalized();
+      break;
+    }
+  }
+  return start - heading * BADGE_GAP;
+}
+
+void Hint::ShowPoints() {
+  const std::span<const Vec2> shown(points.data(), static_cast<size_t>(std::max(0, count)));
+  if (LineRenderer* renderer = lineRenderer.Get()) renderer->SetPositions(shown);
+  if (LineRenderer* halo = haloRenderer.Get()) halo->SetPositions(shown);
+}
+
 float Hint::StepTime(int pointCount) {
   if (pointCount >= LONG_LINE_POINTS) return LONG_LINE_SECONDS / static_cast<float>(pointCount);
   if (pointCount > SHORT_LINE_POINTS) return MIDDLE_STEP;
@@ -117,7 +139,22 @@ void Hint::Init() {
   renderer->SetSortingLayerName(HINT_LAYER);
   renderer->sortingOrder = LINE_ORDER;
   if (count > static_cast<int>(points.size())) count = 0;
-  renderer->SetPositions(std::span<const Vec2>(points.data(), static_cast<size_t>(count)));
+  // The halo: the same dots, wider and white, just under the line.
+  if (!haloRenderer) {
+    GameObject& halo = GetScene().CreateObject("Halo", &object);
+    LineRenderer& haloLine = halo.AddComponent<LineRenderer>();
+    haloLine.useWorldSpace = false;
+    haloLine.SetWidth(HALO_WIDTH);
+    haloLine.SetColor(HALO_COLOR);
+    haloLine.SetSortingLayerName(HINT_LAYER);
+    haloLine.sortingOrder = LINE_ORDER - 1;
+    haloRenderer = &haloLine;
+  }
+  if (LineRenderer* halo = haloRenderer.Get()) {
+    halo->material = renderer->material;
+    halo->material.color = Color::White();
+  }
+  ShowPoints();
 
   if (GameObject* h = hand.Get()) {
     h->SetActive(isTutorial);
@@ -126,7 +163,7 @@ void Hint::Init() {
   timer = StepTime(static_cast<int>(points.size()));
 
   if (GameObject* badge = Badge()) {
-    if (!points.empty()) badge->GetTransform().SetLocalPosition(points.front() + BADGE_OFFSET);
+    if (!points.empty()) badge->GetTransform().SetLocalPosition(BadgePlace());
     if (SpriteRenderer* disc = badge->GetComponent<SpriteRenderer>()) disc->sortingOrder = BADGE_ORDER;
     if (TextMesh* label = badge->GetComponentInChildren<TextMesh>(true)) {
       label->text = std::to_string(index + 1);
@@ -174,9 +211,7 @@ void Hint::Update() {
       count += 1;
       timer = StepTime(n);
       if (count > n) count = 0;
-      if (LineRenderer* renderer = lineRenderer.Get()) {
-        renderer->SetPositions(std::span<const Vec2>(points.data(), static_cast<size_t>(count)));
-      }
+      ShowPoints();
     }
   }
   KeepBadgeOnScreen();
@@ -188,6 +223,7 @@ void Hint::Update() {
 void Hint::ShowLook() {
   if (GameObject* badge = Badge()) badge->SetActive(isShown);
   if (LineRenderer* renderer = lineRenderer.Get()) renderer->SetEnabled(isShown);
+  if (LineRenderer* halo = haloRenderer.Get()) halo->SetEnabled(isShown);
   if (GameObject* h = hand.Get()) h->SetActive(isShown && isTutorial);
 }
 
@@ -195,7 +231,7 @@ void Hint::KeepBadgeOnScreen() {
   GameObject* badge = Badge();
   const Camera* camera = camera_.Get();
   if (!badge || !camera || points.empty() || !badge->ActiveSelf()) return;
-  badge->GetTransform().SetLocalPosition(points.front() + BADGE_OFFSET);
+  badge->GetTransform().SetLocalPosition(BadgePlace());
   const float centre = camera->GetTransform().Position().x;
   const float reach = camera->HalfWidth() - BADGE_SIZE * 0.5f - BADGE_MARGIN;
   Vec2 at = badge->GetTransform().Position();

@@ -29,8 +29,11 @@ class Hint : public Component {
   static constexpr float WIDTH = 0.15f;
   // The timer runs this many times faster than the frame time.
   static constexpr float SPEED = 4.0f;
-  // Where the badge sits from the first point, world units.
-  static constexpr Vec2 BADGE_OFFSET{-0.7f, 0.54f};
+  // How far behind the line's first point (against the way the line sets off) the badge's centre
+  // sits, world units: the number reads as the start of its own line.
+  static constexpr float BADGE_GAP = 0.34f;
+  // The white halo under the dots, so they read over a draw area's arrows: its width.
+  static constexpr float HALO_WIDTH = 0.24f;
   // Drawing orders of the badge's disc and of its number (the line itself draws below both).
   static constexpr int BADGE_ORDER = 5;
   static constexpr int BADGE_TEXT_ORDER = 6;
@@ -46,9 +49,9 @@ class Hint : public Component {
   bool isInit = false;
   // Which child of the "Hint" holder this line is.
   int index = 0;
-  // The line object (this object) and its line renderer.
+  // The line object (this object), its line renderer and the halo drawn under it.
   Handle<GameObject> line;
-  Handle<LineRenderer> lineRenderer;
+  Handle<LineRenderer> lineRenderer, haloRenderer;
   // The hand of a tutorial line (null on others).
   Handle<GameObject> hand;
   // The line's points (from its HintLine), holder frame.
@@ -68,6 +71,10 @@ class Hint : public Component {
 
   // Reads the points and readies the line, its badge and its hand; shown, drawn from `count`.
   void Init();
+  // Where the badge sits: just before the line's first point, against its first direction.
+  Vec2 BadgePlace() const;
+  // Draws the first `count` points, the halo with them.
+  void ShowPoints();
   // Shows the "Hint" holder (all lines) and restarts this line's timer.
   void Active();
   // Hides the "Hint" holder.

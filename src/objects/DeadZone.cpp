@@ -22,13 +22,16 @@ namespace inkleap {
 
 namespace {
 
-// The hatch: diagonal stripes this far apart and this wide (world units, across the stripe), over
-// a faint fill; a solid border around it.
-constexpr float STRIPE_SPACING = 0.24f;
-constexpr float STRIPE_WIDTH = 0.09f;
-constexpr float FILL_ALPHA = 0.22f;
-constexpr float STRIPE_ALPHA = 0.85f;
-constexpr float BORDER_WIDTH = 0.05f;
+// A dead zone must not pass for a static draw area (whose hatch runs one way): a net of stripes
+// both ways over a deeper fill, a heavy border, and a danger badge (a cross on a white disc)
+// beside its class glyph.
+constexpr float STRIPE_SPACING = 0.26f;
+constexpr float STRIPE_WIDTH = 0.05f;
+constexpr float FILL_ALPHA = 0.38f;
+constexpr float STRIPE_ALPHA = 0.8f;
+constexpr float BORDER_WIDTH = 0.08f;
+constexpr float BADGE_FRACTION = 0.55f;
+constexpr float BADGE_MAX = 0.5f;
 
 // Keeps the part of a convex polygon where `inside` holds for the signed distance `side`.
 std::vector<Vec2> Clip(const std::vector<Vec2>& polygon, const std::function<float(Vec2)>& side) {
@@ -42,16 +45,17 @@ std::vector<Vec2> Clip(const std::vector<Vec2>& polygon, const std::function<flo
   return kept;
 }
 
-// The stripes x + y in [k, k + w] of a box of `size` centred on the origin, each as fractions of the box.
-std::vector<std::vector<Vec2>> Stripes(Vec2 size) {
+// The stripes x + `slope` y in [k, k + w] of a box of `size` centred on the origin (slope 1 or -1),
+// each as fractions of the box.
+std::vector<std::vector<Vec2>> Stripes(Vec2 size, float slope) {
   const Vec2 half = size * 0.5f;
   const std::vector<Vec2> box{-half, {half.x, -half.y}, half, {-half.x, half.y}};
   const float sqrt2 = std::sqrt(2.0f);
   const float spacing = STRIPE_SPACING * sqrt2, width = STRIPE_WIDTH * sqrt2;
   std::vector<std::vector<Vec2>> stripes;
   for (float k = -half.x - half.y; k < half.x + half.y; k += spacing) {
-    std::vector<Vec2> stripe = Clip(box, [k](Vec2 p) { return p.x + p.y - k; });
-    stripe = Clip(stripe, [k, width](Vec2 p) { return k + width - (p.x + p.y); });
+    std::vector<Vec2> stripe = Clip(box, [k, slope](Vec2 p) { return p.x + slope * p.y - k; });
+    stripe = Clip(stripe, [k, width, slope](Vec2 p) { return k + width - (p.x + slope * p.y); });
     if (stripe.size() < 3) continue;
     for (Vec2& p : stripe) p = {(p.x + half.x) / size.x, (p.y + half.y) / size.y};
     stripes.push_back(std::move(stripe));
@@ -77,8 +81,10 @@ DeadZone& DeadZone::Create(GameObject& parent, const DeadZoneDef& def) {
     zone.sr.push_back(&picture);
   };
   addPicture(Sprite::MakeRect(def.size), FILL_ALPHA, ZONE_ORDER);
-  for (std::vector<Vec2>& stripe : Stripes(def.size)) {
-    addPicture(Sprite::MakePolygon(std::move(stripe), def.size), STRIPE_ALPHA, ZONE_ORDER + 1);
+  for (const float slope : {1.0f, -1.0f}) {
+    for (std::vector<Vec2>& stripe : Stripes(def.size, slope)) {
+      addPicture(Sprite::MakePolygon(std::move(stripe), def.size), STRIPE_ALPHA, ZONE_ORDER + 1);
+    }
   }
   const Vec2 half = def.size * 0.5f;
   const Vec2 corners[] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
@@ -89,7 +95,21 @@ DeadZone& DeadZone::Create(GameObject& parent, const DeadZoneDef& def) {
   border.SetPositions(corners);
   border.SetSortingLayerName(LEVEL_LAYER);
   border.sortingOrder = ZONE_ORDER + 2;
-  AddClassGlyph(object, def.type, NO_THEME_COLOR, GlyphSizeFor({-half.x, -half.y, def.size.x, def.size.y}), {0, 0},
+  // The badge and the glyph side by side along the zone's longer side (the glyph alone for class
+  // None, which has none).
+  const float badge = std::min(BADGE_MAX, BADGE_FRACTION * std::min(def.size.x, def.size.y));
+  const float glyphSize = GlyphSizeFor({-half.x, -half.y, def.size.x, def.size.y});
+  const bool hasGlyph = !ClassGlyphOf(def.type).empty();
+  const Vec2 apart = def.size.x >= def.size.y ? Vec2{0.55f * badge, 0} : Vec2{0, 0.55f * badge};
+  GameObject& mark = object.GetScene().CreateObject("Danger", &object);
+  mark.GetTransform().SetLocalPosition(hasGlyph ? -apart : Vec2{});
+  SpriteRenderer& disc = mark.AddComponent<SpriteRenderer>();
+  disc.sprite = Sprite::MakeCircle(badge);
+  disc.color = Color::White().WithAlpha(0.92f);
+  disc.SetSortingLayerName(LEVEL_LAYER);
+  disc.sortingOrder = ZONE_ORDER + 3;
+  zone.dangerCross = &AddIconChild(mark, "Cross", "close", 0.7f * badge, ZONE_ORDER + 4);
+  AddClassGlyph(object, def.type, NO_THEME_COLOR, std::min(glyphSize, badge), hasGlyph ? apart : Vec2{},
                 ZONE_ORDER + 3);
   object.SetActive(true);
   return zone;
@@ -108,8 +128,11 @@ void DeadZone::Init() {
   // The border and the glyph are drawn on top of the tinted pictures.
   if (LineRenderer* border = GetGameObject().GetComponent<LineRenderer>()) border->SetColor(ShadeOf(mainColor));
   for (SpriteRenderer* glyph : GetGameObject().GetComponentsInChildren<SpriteRenderer>(true)) {
-    if (&glyph->GetGameObject() != &GetGameObject()) glyph->color = GlyphTint(mainColor);
+    if (&glyph->GetGameObject() != &GetGameObject() && glyph->GetGameObject().Name() != "Danger") {
+      glyph->color = GlyphTint(mainColor);
+    }
   }
+  if (SpriteRenderer* cross = dangerCross.Get()) cross->color = ShadeOf(mainColor);
 }
 
 void DeadZone::OnTriggerEnter2D(Collider2D& other) {

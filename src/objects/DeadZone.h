@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "play/format/LevelEnums.h"
 
@@ -21,8 +22,11 @@ class DeadZone : public Component {
   // The pictures tinted in the zone's colour (each keeps its own opacity).
   std::vector<SpriteRenderer*> sr;
   Color mainColor = Color::White();
+  // The cross of its danger badge, drawn in the zone's shade.
+  Handle<SpriteRenderer> dangerCross;
 
-  // Builds the zone of `def` under `parent`: its trigger box and its hatched look.
+  // Builds the zone of `def` under `parent`: its trigger box and its look (a net of stripes, a
+  // heavy border, a danger badge beside the class glyph).
   static DeadZone& Create(GameObject& parent, const DeadZoneDef& def);
 
   // Takes its colour (the level's theme for class None) and tints its pictures.

@@ -4,10 +4,12 @@
 #include <variant>
 
 #include "objects/Block.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "play/GameUI.h"
 #include "play/PlayServices_internal.h"
 #include "ui/MessagePanel.h"
+#include "play/DropMarker.h"
 #include "theme/SceneTheme.h"
 
 namespace inkleap {
@@ -43,7 +45,16 @@ void LevelMap_Mode2::OnClean() {
 
 void LevelMap_Mode2::SetRequirement() {
   if (GameUI* ui = play::Hud()) ui->SetRequirement_Mode2(maxInk, currentTotalMass, totalMass, type, sliceLimit);
+  // The collector lies under the screen: each attempt's content shows the way down to it.
+  if (GameObject* copy = content.Get(); copy && !copy->Find("DropMarker")) AddDropMarker(*copy, DropColor());
   if (play::ReadPref(GetScene(), TUTORIAL_KEY) == 0) ShowTutorial();
+}
+
+Color LevelMap_Mode2::DropColor() const {
+  // The colour of the blocks to drop; class None wears the level's theme.
+  const SceneTheme* theme = SceneTheme::Instance;
+  const Color none = theme ? theme->MaterialColor(themeId) : Color::White();
+  return theme ? theme->ClassColor(static_cast<int>(type), none) : none;
 }
 
 void LevelMap_Mode2::ShowTutorial() {
@@ -53,10 +64,7 @@ void LevelMap_Mode2::ShowTutorial() {
   if (!panel) return;
   try {
     // The colour of the blocks to drop; class None wears the level's theme.
-    const SceneTheme* theme = SceneTheme::Instance;
-    const Color none = theme ? theme->MaterialColor(themeId) : Color::White();
-    const Color colour = theme ? theme->ClassColor(static_cast<int>(type), none) : none;
-    panel->Mode2Tut(totalMass, colour);
+    panel->Mode2Tut(totalMass, DropColor());
     panel->Active();
     play::WritePref(GetScene(), TUTORIAL_KEY, 1);
   } catch (const std::exception& e) {

@@ -41,6 +41,8 @@ class LevelMap_Mode2 : public LevelMap {
 
  private:
   void ShowTutorial();
+  // The colour of the blocks to drop.
+  Color DropColor() const;
 };
 
 }  // namespace inkleap

@@ -139,3 +139,4 @@ TEST(EffectPool, FirstManagerWinsAndLeavesTheSeatWhenDestroyed) {
 
 }  // namespace
 }  // namespace inkleap
+

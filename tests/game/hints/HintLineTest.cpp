@@ -69,8 +69,50 @@ TEST(HintLine, TheBadgeNumbersTheChildAndSitsBesideTheStart) {
   EXPECT_EQ(hint.index, 1);
   const GameObject& badge = *s.line->GetGameObject().Child(0);
   EXPECT_EQ(badge.GetComponentInChildren<TextMesh>(true)->text, "2");
-  EXPECT_EQ(badge.GetTransform().LocalPosition(), hint.points.front() + Hint::BADGE_OFFSET);
   EXPECT_FALSE(hint.hand) << "no hand on a plain line";
+}
+
+// The number reads as the start of its own line: just before the first point, against the way
+// the line sets off, whichever way that is.
+TEST(HintLine, TheBadgeSitsJustBeforeTheLinesStart) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> points;
+    Vec2 badge;
+  };
+  const float g = Hint::BADGE_GAP;
+  const Case cases[] = {
+      {"to the right", {{0, 1}, {0.1f, 1}, {0.2f, 1}, {0.4f, 1}}, {-g, 1}},
+      {"downwards, after a tiny wobble", {{1, 2}, {1.01f, 2}, {1, 1.8f}, {1, 1.5f}}, {1, 2 + g}},
+      {"to the left", {{2, 0}, {1.5f, 0}, {1, 0}}, {2 + g, 0}},
+      {"a dot", {{0.5f, 0.5f}}, {0.5f - g, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    HintLineDef def;
+    def.number = 1;
+    def.points = c.points;
+    Hint& hint = Hint::Create(scene.CreateObject("Hint"), def);
+    scene.Tick(1.0 / 60.0);
+    const Vec2 at = hint.GetGameObject().Child(0)->GetTransform().LocalPosition();
+    EXPECT_NEAR(at.x, c.badge.x, 1e-3f);
+    EXPECT_NEAR(at.y, c.badge.y, 1e-3f);
+  }
+}
+
+TEST(HintLine, TheDotsHaveAWhiteHaloThatFollowsThem) {
+  LineScene s(12, false);
+  Hint& hint = *s.line;
+  hint.Show();
+  for (int frame = 0; frame < 30; ++frame) s.scene.Tick(1.0 / 60.0);
+  ASSERT_TRUE(hint.haloRenderer);
+  ASSERT_GT(hint.lineRenderer->PositionCount(), 0);
+  EXPECT_EQ(hint.haloRenderer->PositionCount(), hint.lineRenderer->PositionCount());
+  EXPECT_GT(hint.haloRenderer->startWidth, hint.lineRenderer->startWidth);
+  EXPECT_LT(hint.haloRenderer->sortingOrder, hint.lineRenderer->sortingOrder) << "under the dots";
+  hint.Hide();
+  EXPECT_FALSE(hint.haloRenderer->IsEnabled());
 }
 
 TEST(HintLine, TheHandRidesTheTipOfATutorialLine) {

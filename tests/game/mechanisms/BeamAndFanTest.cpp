@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/objects/ObjectScene.h"
+#include "effects/EffectManager.h"
 #include "objects/StarBox.h"
 #include "objects/mechanisms/Laser.h"
 #include "objects/mechanisms/Pipe.h"
@@ -105,6 +106,37 @@ TEST(Laser, BeamOnAStarBoxPopsItAfterASecond) {
   level.Wait(0.4);
   EXPECT_EQ(level.map->starBoxes, 1);
   EXPECT_TRUE(box.isDestroyed);
+}
+
+// A star box popped by a beam, and one a dead zone destroys, throw shards of the box's own colour.
+TEST(Laser, StarBoxShardsTakeTheBoxsColour) {
+  constexpr Color PINK = Color::FromRgb(0xFF5C8A);
+  for (const bool popped : {true, false}) {
+    SCOPED_TRACE(popped ? "popped" : "destroyed");
+    ObjectScene level;
+    EffectManager& effects = EffectManager::Create(level.scene);
+    StarBox& box = StarBox::Create(*level.content, StarBoxDef{.position = {2, 0}});
+    if (popped) Laser::Create(*level.content, LaserDef{.position = {0, 0}});
+    level.Frames(1);
+    box.SetUp(*level.map, PINK);
+    if (popped) {
+      ASSERT_TRUE(level.WaitUntil([&] { return box.isDestroyed; }, 3.0));
+    } else {
+      box.Destroy();
+      level.Wait(0.5);
+    }
+    level.Frames(2);
+    int shards = 0;
+    for (EffectAbstract* effect : effects.effectList[EffectType::Explode]) {
+      if (!effect->IsActive()) continue;
+      const ParticleSystem* ps = effect->GetGameObject().GetComponent<ParticleSystem>();
+      ASSERT_NE(ps, nullptr);
+      ASSERT_GT(ps->ParticleCount(), 0);
+      for (const Particle& p : ps->Particles()) EXPECT_EQ(p.startColor, PINK);
+      ++shards;
+    }
+    EXPECT_EQ(shards, 1);
+  }
 }
 
 struct FanCase {

@@ -7,6 +7,8 @@
 #include "platform/core/Scene.h"
 #include "theme/SceneTheme.h"
 
+#include <filesystem>
+
 namespace inkleap {
 namespace {
 
@@ -62,6 +64,28 @@ TEST_F(SceneThemeTest, TheFirstThemeIsTheSceneOneUntilItGoes) {
   EXPECT_EQ(SceneTheme::Instance, &first);
   scene_.Clear();
   EXPECT_EQ(SceneTheme::Instance, nullptr);
+}
+
+}  // namespace
+}  // namespace inkleap
+
+namespace inkleap {
+namespace {
+
+// Every named colour class shows a mark that reads as its glyph: a file of the icon set, and not
+// the plain dot, which passes for a block's gloss.
+TEST(ShippedTheme, EveryNamedClassHasAGlyphOfItsOwnShape) {
+  const Result<ThemeColors> theme = LoadThemeColors(DefaultThemeDirectory());
+  ASSERT_TRUE(theme.Ok()) << theme.ErrorMessage();
+  constexpr int NAMED_CLASSES = 18;  // Blue .. Sky
+  ASSERT_GE(theme->materials.size(), static_cast<size_t>(NAMED_CLASSES));
+  const std::filesystem::path icons = DefaultThemeDirectory().parent_path() / "icons";
+  for (int i = 0; i < NAMED_CLASSES; ++i) {
+    const PaletteEntry& entry = theme->materials[static_cast<size_t>(i)];
+    SCOPED_TRACE(entry.name);
+    EXPECT_NE(entry.glyph, "class_dot");
+    EXPECT_TRUE(std::filesystem::exists(icons / (entry.glyph + ".svg")));
+  }
 }
 
 }  // namespace
