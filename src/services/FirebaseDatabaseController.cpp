@@ -80,9 +80,9 @@ void FirebaseDatabaseController::Write(std::string json, int localLevels, int64_
       Result<UserSaveData> record = UserSaveData::FromJson(stored.body);
       const int cloudLevels = record ? PrefInfo::CountFinishedLevels(*record) : 0;
       const int64_t revision = stored.exists ? stored.revision : 0;
-      Ask("REPLACE THE CLOUD COPY?",
+      Ask("CLOUD SAVE CHANGED",
           "Another device saved since this one did.\nCloud: " + Levels(cloudLevels) + ". This device: " +
-              Levels(localLevels) + ".",
+              Levels(localLevels) + ".\nReplace the cloud copy?",
           [self, json, localLevels, revision](bool replace) {
             if (self && replace) self->Write(json, localLevels, revision, true);
           });
@@ -116,8 +116,9 @@ void FirebaseDatabaseController::RetrieveData(const std::string& id, const std::
     const int64_t revision = reply.revision;
     if (localLevels <= cloudLevels) return self->ApplySave(*record, revision);
     UserSaveData data = std::move(record).Value();
-    Ask("REPLACE THIS DEVICE'S PROGRESS?",
-        "This device is further along.\nThis device: " + Levels(localLevels) + ". Cloud: " + Levels(cloudLevels) + ".",
+    Ask("REPLACE PROGRESS?",
+        "This device is further along.\nThis device: " + Levels(localLevels) + ". Cloud: " + Levels(cloudLevels) +
+            ".\nReplace this device's progress?",
         [self, data, revision](bool replace) {
           if (self && replace) self->ApplySave(data, revision);
         });
