@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The windowed game's figures under a virtual X server (no GPU), one line each:
+#   idle-cpu-percent     CPU of one core in a level with no input, 3 s to 13 s after launch
+#   drawing-cpu-percent  the same while the mouse draws strokes all the time
+#   first-frame-ms       launch until the first picture shows, by polling the screen
+#   peak-rss-mb          peak resident memory in the idle level
+#   allocations-per-frame-idle / -drawing   operator new calls per frame (the game's C++ code)
+#
+#   bench/window-figures.sh [BUILD_DIR] [LEVEL]      (build/release and normal/1 by default)
+#
+# Needs Xvfb and xdotool, and the build's inkleap, inkleap-window-probe and libinkleap-alloc-count.
+# The game runs as a player starts it: its own choice of presenter, the machine's audio (none here).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+level=${2:-normal/1}
+game=$build/bin/inkleap
+probe=$build/bin/inkleap-window-probe
+counter=$build/lib/libinkleap-alloc-count.so
+for f in "$game" "$probe" "$counter"; do
+  [ -e "$f" ] || { echo "window-figures: $f is missing (build the release preset)" >&2; exit 1; }
+done
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "window-figures: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+finish() {
+  [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; }
+  rm -rf "$work"
+}
+trap finish EXIT
+# A black screen the window's size, so the window covers it from (0, 0).
+Xvfb -displayfd 3 -screen 0 540x960x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "window-figures: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+
+# One run of the game, fresh data each time: prints the probe's lines.
+run() {  # run NAME [ENV...]
+  local name=$1; shift
+  rm -rf "$work/data"
+  env "$@" "$probe" --from 3 --to 13 -- "$game" --level "$level" --data-dir "$work/data" \
+    >"$work/$name.out" 2>"$work/$name.log"
+}
+
+# Strokes across the upper part of the draw area, from 3 s to 13 s after launch.
+draw() {
+  sleep 3
+  local moves=() y x
+  for stroke in $(seq 0 9); do
+    y=$((220 + (stroke % 5) * 30))
+    moves+=(mousemove 120 "$y" mousedown 1)
+    for step in $(seq 0 45); do
+      x=$((120 + (step % 15) * 20)); [ $(((step / 15) % 2)) -eq 1 ] && x=$((420 - (step % 15) * 20))
+      moves+=(mousemove "$x" $((y + step / 3)) sleep 0.02)
+    done
+    moves+=(mouseup 1 sleep 0.05)
+  done
+  xdotool "${moves[@]}"
+}
+
+figure() { awk -v k="$2" '$1 == k { print $2 }' "$work/$1.out"; }
+
+run idle
+draw & drawer=$!
+run drawing
+wait "$drawer" || true
+run allocs-idle LD_PRELOAD="$PWD/$counter" INKLEAP_ALLOC_TO=12.5 INKLEAP_ALLOC_OUT="$work/allocs-idle.txt"
+draw & drawer=$!
+run allocs-drawing LD_PRELOAD="$PWD/$counter" INKLEAP_ALLOC_TO=12.5 INKLEAP_ALLOC_OUT="$work/allocs-drawing.txt"
+wait "$drawer" || true
+
+per_frame() { awk '{ if ($2 > 0) printf "%.1f (%d frames)\n", $4 / $2, $2; else print "none" }' "$1" 2>/dev/null || echo none; }
+echo "idle-cpu-percent $(figure idle cpu-percent)"
+echo "drawing-cpu-percent $(figure drawing cpu-percent)"
+echo "first-frame-ms $(figure idle first-frame-ms)"
+echo "peak-rss-mb $(figure idle peak-rss-mb)"
+echo "allocations-per-frame-idle $(per_frame "$work/allocs-idle.txt")"
+echo "allocations-per-frame-drawing $(per_frame "$work/allocs-drawing.txt")"
