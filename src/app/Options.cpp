@@ -7,7 +7,8 @@ namespace inkleap {
 
 std::string UsageText() {
   return "usage: inkleap [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--screenshots DIR]\n"
-         "               [--level MODE/N] [--levels DIR] [--cloud-server URL] [--gallery] [--dev] [--notify-due]\n"
+         "               [--level MODE/N] [--levels DIR] [--cloud-server URL] [--renderer hardware|software]\n"
+         "               [--gallery] [--dev] [--notify-due]\n"
          "  --headless         run without a window (frames of exactly 1/60 s)\n"
          "  --script FILE      drive the game with a scenario script (implies --headless)\n"
          "  --data-dir DIR     keep progress and logs in DIR instead of the user's data directory\n"
@@ -16,6 +17,8 @@ std::string UsageText() {
          "  --level MODE/N     start in a level: normal/7, hardest/3, challenge/1\n"
          "  --levels DIR       play the level files in DIR (normal/001.json ...) instead of the shipped ones\n"
          "  --cloud-server URL the game's server for sign-in and cloud saves (kept as the setting)\n"
+         "  --renderer KIND    draw the window with the GPU (hardware) or our own rasterizer (software)\n"
+         "                     instead of the one chosen for the machine\n"
          "  --gallery          show the developer gallery of icons, colours and effects\n"
          "  --dev              authoring aids (hint recorder keys)\n"
          "  --notify-due       post the reminders that are due (while the game is closed) and exit\n";
@@ -81,6 +84,12 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};
       options.levels = *v;
+    } else if (flag == "--renderer") {
+      Result<std::string> v = value(flag);
+      if (!v) return Error{v.ErrorMessage()};
+      if (*v == "hardware") options.engine.renderer = RendererChoice::hardware;
+      else if (*v == "software") options.engine.renderer = RendererChoice::software;
+      else return Error{"--renderer needs hardware or software, not " + *v};
     } else if (flag == "--seed") {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};

@@ -23,8 +23,8 @@ Result<double> Seconds(std::string_view flag, std::string_view text) {
 
 Result<void> CheckCommand(const SimArgs& args) {
   const std::string& c = args.command;
-  if (c != "list" && c != "play" && c != "verify" && c != "sturdy" && c != "render" && c != "bench" &&
-      c != "fix-hinges" && c != "fix-ropes" && c != "solve" && c != "grade") {
+  if (c != "list" && c != "play" && c != "verify" && c != "sturdy" && c != "render" && c != "redraw" &&
+      c != "bench" && c != "fix-hinges" && c != "fix-ropes" && c != "solve" && c != "grade") {
     return Error{"unknown command " + c};
   }
   if (c == "list" && !args.levels.empty()) return Error{"list takes no levels"};
@@ -54,6 +54,8 @@ std::string SimUsage() {
          "  sturdy [LEVEL ...]                     replay them moved and turned a little: how many still win\n"
          "  render LEVEL --out FILE.png [--at S] [--strokes FILE | --hint]\n"
          "                                         a picture of the level S seconds after it opens (default 2)\n"
+         "  redraw [LEVEL ...]                     draw each frame of the hint replay region by region as the\n"
+         "                                         window does and compare it with its full redraw\n"
          "  bench [LEVEL ...]                      simulated frames per CPU second of each hint replay\n"
          "  fix-hinges LEVEL                       reset the level file's stale hinge anchors; rewrites the file\n"
          "  fix-ropes LEVEL                        give the level file's ropes their standard end pins; rewrites it\n"

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <iosfwd>
 
+#include "platform/core/Result.h"
 #include "SimArgs.h"
+#include "SimLevels.h"
 
 namespace inkleap {
 struct LevelContent;
@@ -25,6 +27,8 @@ int RunVerify(const SimArgs& args, std::ostream& out, std::ostream& err);
 int RunSturdy(const SimArgs& args, std::ostream& out, std::ostream& err);
 // A picture of a level some seconds after it opens.
 int RunRender(const SimArgs& args, std::ostream& out, std::ostream& err);
+// Every frame of each level's hint replay drawn region by region must equal its full redraw.
+int RunRedraw(const SimArgs& args, std::ostream& out, std::ostream& err);
 // Simulated frames per CPU second and set-up times.
 int RunBench(const SimArgs& args, std::ostream& out, std::ostream& err);
 // Searches levels for their cheapest win; one JSON line each.
@@ -39,6 +43,11 @@ int RunFixRopes(const SimArgs& args, std::ostream& out, std::ostream& err);
 // rewrites the file when something changed; prints one line saying how many, as `what`.
 int RewriteLevel(const SimArgs& args, std::ostream& out, std::ostream& err,
                  const std::function<int(LevelContent&)>& fix, std::string_view what);
+
+// Runs a check on each level of `args`: `check` returns what follows "NAME passed: " or the
+// failure; then "N passed, M failed". The exit code: 0 all passed, 1 otherwise.
+int CheckEachLevel(const SimArgs& args, std::ostream& out, std::ostream& err,
+                   const std::function<Result<std::string>(const SimLevel& level)>& check);
 
 // The levels folder the commands read: --levels, else the shipped one.
 std::filesystem::path LevelsFolder(const SimArgs& args);

@@ -15,13 +15,15 @@ SimSession::SimSession(ScratchFolder data, std::unique_ptr<Engine> engine)
 
 SimSession::~SimSession() { engine_.reset(); }
 
-Result<std::unique_ptr<SimSession>> SimSession::Open(const SimLevel& level, uint64_t seed) {
+Result<std::unique_ptr<SimSession>> SimSession::Open(const SimLevel& level, uint64_t seed,
+                                                     std::optional<Vec2> pixels) {
   Result<ScratchFolder> data = ScratchFolder::Make("inkleap-sim");
   if (!data) return Error{data.ErrorMessage()};
   EngineConfig config;
   config.headless = true;
   config.dataDir = data->Path();
   config.seed = seed;
+  if (pixels) config.windowSize = *pixels;
   Result<std::unique_ptr<Engine>> engine = Engine::Create(config);
   if (!engine) return Error{engine.ErrorMessage()};
   std::unique_ptr<SimSession> session(new SimSession(std::move(data).Value(), std::move(engine).Value()));

@@ -41,8 +41,10 @@ class SimSession {
   static constexpr double MESSAGE_READ_SECONDS = 0.5;
   static constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
-  // Builds the engine and the game scene in the level; fails with the reason.
-  static Result<std::unique_ptr<SimSession>> Open(const SimLevel& level, uint64_t seed);
+  // Builds the engine and the game scene in the level, on a screen of `pixels` (the window's
+  // size by default); fails with the reason.
+  static Result<std::unique_ptr<SimSession>> Open(const SimLevel& level, uint64_t seed,
+                                                  std::optional<Vec2> pixels = std::nullopt);
   ~SimSession();
 
   // Runs frames until the level takes strokes (closing a message box in the way).

@@ -31,13 +31,24 @@ Result<PlayOutcome> VerifyLevel(const SimLevel& level, const SimArgs& args) {
 }  // namespace
 
 int RunVerify(const SimArgs& args, std::ostream& out, std::ostream& err) {
-  int passed = 0;
-  Result<int> failed = ForEachLevel(LevelsFolder(args), args.levels, out, [&](const SimLevel& level) -> Result<void> {
+  return CheckEachLevel(args, out, err, [&](const SimLevel& level) -> Result<std::string> {
     Result<PlayOutcome> outcome = VerifyLevel(level, args);
     if (!outcome) return Error{outcome.ErrorMessage()};
+    std::ostringstream line;
+    line << outcome->medals << " medals, ink " << Rounded(outcome->inkLeft, 2) << "/" << outcome->maxInk
+         << " left, won after " << Rounded(outcome->seconds, 2) << " s";
+    return line.str();
+  });
+}
+
+int CheckEachLevel(const SimArgs& args, std::ostream& out, std::ostream& err,
+                   const std::function<Result<std::string>(const SimLevel& level)>& check) {
+  int passed = 0;
+  Result<int> failed = ForEachLevel(LevelsFolder(args), args.levels, out, [&](const SimLevel& level) -> Result<void> {
+    Result<std::string> line = check(level);
+    if (!line) return Error{line.ErrorMessage()};
     ++passed;
-    out << level.name << " passed: " << outcome->medals << " medals, ink " << Rounded(outcome->inkLeft, 2) << "/"
-        << outcome->maxInk << " left, won after " << Rounded(outcome->seconds, 2) << " s\n";
+    out << level.name << " passed: " << *line << "\n";
     return {};
   });
   if (!failed) {

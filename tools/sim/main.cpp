@@ -38,6 +38,7 @@ int Main(int argc, char** argv) {
   if (command == "verify") return RunVerify(*args, std::cout, std::cerr);
   if (command == "sturdy") return RunSturdy(*args, std::cout, std::cerr);
   if (command == "render") return RunRender(*args, std::cout, std::cerr);
+  if (command == "redraw") return RunRedraw(*args, std::cout, std::cerr);
   if (command == "fix-hinges") return RunFixHinges(*args, std::cout, std::cerr);
   if (command == "solve") return RunSolve(*args, std::cout, std::cerr);
   if (command == "grade") return RunGrade(*args, std::cout, std::cerr);

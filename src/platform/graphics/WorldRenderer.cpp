@@ -73,7 +73,10 @@ WorldDrawStats DrawWorld(const Scene& scene, const Camera& camera, RenderContext
     FillPath(item);
   }
   std::sort(items.begin(), items.end(), DrawsBefore);
-  for (const DrawItem& item : items) item.renderer->Draw(context);
+  for (const DrawItem& item : items) {
+    context.list.BeginItem();
+    item.renderer->Draw(context);
+  }
   stats.drawn = static_cast<int>(items.size());
   return stats;
 }

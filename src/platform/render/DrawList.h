@@ -1,7 +1,8 @@
 #pragma once
 // A frame's geometry for a render backend: triangles in target pixels (origin top-left, y down),
 // batched by texture and clip rectangle. Render components and the UI fill it in draw order;
-// a backend only has to draw it.
+// a backend only has to draw it. The list is also cut into items, one per thing drawn (a renderer,
+// a UI graphic), so that two frames can be compared item by item and only what changed redrawn.
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,16 @@ struct DrawCommand {
   uint32_t indexCount = 0;
 };
 
+// The vertices, indices and commands one drawn thing added. Its commands are its own: an item
+// starts a new command, so two items never share one.
+struct DrawListItem {
+  uint32_t firstVertex = 0, vertexCount = 0;
+  uint32_t firstIndex = 0, indexCount = 0;
+  uint32_t firstCommand = 0, commandCount = 0;
+  // Some index points at a vertex before the item's own (then the item cannot be compared alone).
+  bool borrows = false;
+};
+
 class DrawList {
  public:
   // Empties the list, keeping its memory for the next frame.
@@ -40,6 +51,9 @@ class DrawList {
   uint32_t AddVertex(const DrawVertex& vertex);
   // Appends one triangle of vertex indices to the current batch.
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  // Starts the next item: what follows belongs to it. What is added before the first call forms
+  // an item of its own.
+  void BeginItem();
 
   // The current clip rectangle (for nested clipping by scroll views).
   const std::optional<Rect>& CurrentClip() const { return clip_; }
@@ -48,11 +62,17 @@ class DrawList {
   const std::vector<DrawVertex>& Vertices() const { return vertices_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }
   const std::vector<DrawCommand>& Commands() const { return commands_; }
+  // The items in draw order, the last one closed (empty items are left out).
+  const std::vector<DrawListItem>& Items() const;
 
  private:
   std::vector<DrawVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<DrawCommand> commands_;
+  // Closed items, plus the open one (closed on demand by Items()).
+  mutable std::vector<DrawListItem> items_;
+  mutable DrawListItem open_;
+  bool itemHasCommand_ = false;  // the open item has begun a command of its own
   TextureId texture_ = NO_TEXTURE;
   std::optional<Rect> clip_;
 };

@@ -1,15 +1,22 @@
 #include "platform/render/OffscreenBackend.h"
 
 #include <cassert>
+#include <cstring>
 
+#include "platform/render/IncrementalCanvas_internal.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SoftwareCanvas_internal.h"
 
 namespace inkleap {
 
 struct OffscreenBackend::Impl {
-  explicit Impl(int width, int height) : canvas(width, height) {}
+  explicit Impl(int width, int height) : canvas(width, height), frames(canvas) {}
   SoftwareCanvas canvas;
+  IncrementalCanvas frames;
+  bool onlyChanges = false;
+  int64_t redrawn = 0;  // pixels the last PresentChanges redrew
+  bool partial = false;  // it redrew some boxes only
+  std::vector<uint8_t> drawn;
 };
 
 OffscreenBackend::OffscreenBackend(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
@@ -22,7 +29,51 @@ Vec2 OffscreenBackend::TargetSize() const {
 
 TextureStore& OffscreenBackend::Textures() { return impl_->canvas; }
 
-void OffscreenBackend::Present(const DrawList& list, Color clear) { impl_->canvas.Draw(list, clear); }
+void OffscreenBackend::Present(const DrawList& list, Color clear) {
+  impl_->canvas.Draw(list, clear);
+  impl_->frames.RedrawAll();
+}
+
+bool OffscreenBackend::PresentChanges(DrawList& list, Color clear) {
+  if (!impl_->onlyChanges) {
+    Present(list, clear);
+    return true;
+  }
+  const Damage& damage = impl_->frames.Draw(list, clear);
+  const int64_t whole = static_cast<int64_t>(impl_->canvas.Width()) * impl_->canvas.Height();
+  impl_->redrawn = damage.full ? whole : 0;
+  for (const PixelBox& box : damage.boxes) impl_->redrawn += box.Area();
+  impl_->partial = !damage.full && !damage.boxes.empty();
+  return !damage.Unchanged();
+}
+
+void OffscreenBackend::DrawOnlyChanges(bool on) {
+  impl_->onlyChanges = on;
+  impl_->frames.RedrawAll();
+}
+
+OffscreenBackend::RedrawCheck OffscreenBackend::CheckAgainstFullRedraw() {
+  Impl& impl = *impl_;
+  RedrawCheck check;
+  check.redrawnPixels = impl.redrawn;
+  // A frame drawn in full was drawn as the check would draw it, and an unchanged one was the frame
+  // before, already compared: only a frame of boxes needs its full redraw.
+  if (!impl.partial) return check;
+  const size_t bytes = static_cast<size_t>(impl.canvas.Width()) * impl.canvas.Height() * 4;
+  impl.drawn.assign(impl.canvas.Pixels(), impl.canvas.Pixels() + bytes);
+  impl.frames.DrawLastInFull();
+  if (std::memcmp(impl.drawn.data(), impl.canvas.Pixels(), bytes) == 0) return check;
+  for (size_t i = 0; i < bytes; ++i) {
+    if (impl.drawn[i] != impl.canvas.Pixels()[i]) {
+      const size_t pixel = i / 4;
+      check.same = false;
+      check.x = static_cast<int>(pixel % static_cast<size_t>(impl.canvas.Width()));
+      check.y = static_cast<int>(pixel / static_cast<size_t>(impl.canvas.Width()));
+      break;
+    }
+  }
+  return check;
+}
 
 Result<void> OffscreenBackend::SavePng(const std::string& path) const {
   std::vector<uint8_t> rgba;

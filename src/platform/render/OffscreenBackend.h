@@ -30,6 +30,20 @@ class OffscreenBackend final : public RenderBackend {
   TextureStore& Textures() override;
   // Renders the list into the image (there is nothing to show it on).
   void Present(const DrawList& list, Color clear) override;
+  // In full, unless DrawOnlyChanges is on.
+  bool PresentChanges(DrawList& list, Color clear) override;
+
+  // Makes PresentChanges redraw only what changed since the last frame, as the window does.
+  void DrawOnlyChanges(bool on);
+  // How the last frame drawn by PresentChanges compares with a full redraw of it (which is left in
+  // the image): the first differing pixel, if any, and how many pixels the frame redrew. A frame
+  // that was unchanged or drawn in full anyway passes without another drawing.
+  struct RedrawCheck {
+    bool same = true;
+    int x = 0, y = 0;
+    int64_t redrawnPixels = 0;
+  };
+  RedrawCheck CheckAgainstFullRedraw();
 
   // Writes the last rendered image to a PNG file.
   Result<void> SavePng(const std::string& path) const;

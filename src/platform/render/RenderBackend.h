@@ -16,6 +16,13 @@ class RenderBackend {
   virtual TextureStore& Textures() = 0;
   // Clears the target to `clear`, draws the list in order and shows the result.
   virtual void Present(const DrawList& list, Color clear) = 0;
+  // Shows the frame of `list`, drawing only what changed since the last one where the backend
+  // can; it may take the list's contents, leaving other ones in their place (the caller clears the
+  // list before the next frame). False when nothing had to be shown.
+  virtual bool PresentChanges(DrawList& list, Color clear) {
+    Present(list, clear);
+    return true;
+  }
 };
 
 }  // namespace inkleap

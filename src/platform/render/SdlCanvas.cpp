@@ -66,6 +66,7 @@ TextureId SdlCanvas::CreateTexture(int width, int height, const uint8_t* rgba) {
     id = static_cast<TextureId>(entries_.size());
   }
   entries_[id - 1] = {texture, width, height};
+  changes_.Note(id);
   return id;
 }
 
@@ -76,6 +77,7 @@ void SdlCanvas::UpdateTexture(TextureId id, int x, int y, int width, int height,
   assert(x >= 0 && y >= 0 && x + width <= entry->width && y + height <= entry->height &&
          "UpdateTexture outside the texture");
   const SDL_Rect rect{x, y, width, height};
+  changes_.Note(id);
   UploadPremultiplied(entry->texture, &rect, width, height, rgba);
 }
 
@@ -84,6 +86,7 @@ void SdlCanvas::DestroyTexture(TextureId id) {
   SDL_DestroyTexture(entries_[id - 1].texture);
   entries_[id - 1] = {};
   freeIds_.push_back(id);
+  changes_.Note(id);
 }
 
 Vec2 SdlCanvas::TextureSize(TextureId id) const {
@@ -122,8 +125,15 @@ void SdlCanvas::Draw(const DrawList& list, Color clear) {
   const int vertexCount = static_cast<int>(vertices.size());
 
   bool clipping = false;
-  for (const DrawCommand& command : list.Commands()) {
+  const std::vector<DrawCommand>& commands = list.Commands();
+  for (size_t c = 0; c < commands.size(); ++c) {
+    DrawCommand command = commands[c];
     if (command.indexCount == 0) continue;
+    // Items begin commands of their own; neighbours with one texture and clip go in one call.
+    while (c + 1 < commands.size() && commands[c + 1].texture == command.texture &&
+           commands[c + 1].clip == command.clip && commands[c + 1].firstIndex == command.firstIndex + command.indexCount) {
+      command.indexCount += commands[++c].indexCount;
+    }
     if (command.clip) {
       const Rect& c = *command.clip;
       const int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDiff_internal.h"
 #include "platform/render/TextureStore.h"
 
 struct SDL_Renderer;
@@ -27,6 +28,8 @@ class SdlCanvas final : public TextureStore {
 
   // Clears the whole target to `clear` and draws the list's commands in order (without presenting).
   void Draw(const DrawList& list, Color clear);
+  // The textures created, changed or freed since the caller last forgot them.
+  TextureChanges& Changes() { return changes_; }
 
  private:
   struct Entry {
@@ -40,6 +43,7 @@ class SdlCanvas final : public TextureStore {
   std::vector<Entry> entries_;  // texture id - 1
   std::vector<TextureId> freeIds_;
   std::vector<uint8_t> colors_;  // the frame's vertex colours as bytes, reused
+  TextureChanges changes_;
 };
 
 }  // namespace inkleap

@@ -1,13 +1,17 @@
 #pragma once
-// The desktop window: an SDL window with a hardware renderer (vsync) when the machine has one,
-// SDL's software renderer otherwise. High-DPI aware: the target size is in drawable pixels, which
-// may exceed the window's size in screen coordinates.
+// The desktop window. With a real GPU, SDL's hardware renderer draws each changed frame (vsync);
+// otherwise (no GPU, or an OpenGL that is software underneath) our own rasterizer redraws the
+// changed boxes and only those are copied into the window's surface, with no OpenGL at all. An
+// unchanged frame is neither drawn nor shown; a resize, an expose or fullscreen redraws it all.
+// High-DPI aware: the target size is in drawable pixels, which may exceed the window's size in
+// screen coordinates.
 
 #include <memory>
 #include <string>
 
 #include "platform/core/Result.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RendererChoice.h"
 
 namespace inkleap {
 
@@ -17,7 +21,8 @@ struct WindowOptions {
   int width = 540;   // screen coordinates; portrait by default
   int height = 960;
   bool vsync = true;
-  bool software = false;  // skip the hardware renderer
+  // Who draws: chosen for the machine, or forced (--renderer hardware|software).
+  RendererChoice renderer = RendererChoice::automatic;
 };
 
 class SdlWindowBackend final : public RenderBackend {
@@ -32,8 +37,10 @@ class SdlWindowBackend final : public RenderBackend {
   // Drawable size in pixels; its aspect ratio is what the camera and canvas fit to.
   Vec2 TargetSize() const override;
   TextureStore& Textures() override;
-  // Draws the list and shows it (waiting for vsync when on).
+  // Draws the list in full and shows it (waiting for vsync when on).
   void Present(const DrawList& list, Color clear) override;
+  // Draws and shows only what changed since the last frame; false when nothing did.
+  bool PresentChanges(DrawList& list, Color clear) override;
 
   // Writes the next presented frame, as drawn, to a PNG file (a failure is logged).
   void RequestScreenshot(std::string path);
@@ -43,13 +50,16 @@ class SdlWindowBackend final : public RenderBackend {
   bool Fullscreen() const;
   // True when a hardware renderer draws.
   bool Accelerated() const;
-  // The SDL renderer's name ("opengl", "software" ...), for the log.
+  // What draws ("opengl", "software" ...), for the log.
   std::string RendererName() const;
+  // Why that presenter was chosen, as logged when the window opened.
+  const std::string& PresenterReason() const;
 
  private:
   struct Impl;
   explicit SdlWindowBackend(std::unique_ptr<Impl> impl);
   void SaveScreenshot();
+  bool PresentSurface(DrawList& list, Color clear, bool onlyChanges);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -30,10 +30,11 @@ BandWorkers::~BandWorkers() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void BandWorkers::Run(int count, const std::function<void(int)>& job) {
+void BandWorkers::RunErased(int count, const void* callable, Trampoline call) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    job_ = &job;
+    job_ = callable;
+    call_ = call;
     count_ = count;
     next_.store(0, std::memory_order_relaxed);
     running_ = static_cast<int>(threads_.size());
@@ -50,7 +51,7 @@ void BandWorkers::Drain() {
   for (;;) {
     const int item = next_.fetch_add(1, std::memory_order_relaxed);
     if (item >= count_) return;
-    (*job_)(item);
+    call_(job_, item);
   }
 }
 

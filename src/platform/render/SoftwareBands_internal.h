@@ -8,7 +8,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,10 +23,16 @@ class BandWorkers {
   BandWorkers& operator=(const BandWorkers&) = delete;
 
   // Runs job(i) for every i in [0, count) on the calling thread and the workers, and returns when
-  // all have finished. `job` must not throw.
-  void Run(int count, const std::function<void(int)>& job);
+  // all have finished. `job` must not throw. It is called through a plain pointer (no
+  // std::function to build, so a frame allocates nothing).
+  template <class Job>
+  void Run(int count, const Job& job) {
+    RunErased(count, &job, [](const void* callable, int item) { (*static_cast<const Job*>(callable))(item); });
+  }
 
  private:
+  using Trampoline = void (*)(const void* callable, int item);
+  void RunErased(int count, const void* callable, Trampoline call);
   // Takes items of the current round until none are left.
   void Drain();
   void Work();
@@ -35,7 +40,8 @@ class BandWorkers {
   std::mutex mutex_;
   std::condition_variable start_;
   std::condition_variable finished_;
-  const std::function<void(int)>* job_ = nullptr;
+  const void* job_ = nullptr;
+  Trampoline call_ = nullptr;
   int count_ = 0;
   std::atomic<int> next_{0};
   uint64_t round_ = 0;

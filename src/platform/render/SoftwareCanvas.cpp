@@ -64,6 +64,7 @@ TextureId SoftwareCanvas::CreateTexture(int width, int height, const uint8_t* rg
   texture.texels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   texture.colored = 0;
   if (rgba != nullptr) UpdateTexture(id, 0, 0, width, height, rgba);
+  changes_.Note(id);
   return id;
 }
 
@@ -73,6 +74,7 @@ void SoftwareCanvas::UpdateTexture(TextureId id, int x, int y, int width, int he
   Texture& texture = textures_[id - 1];
   assert(x >= 0 && y >= 0 && x + width <= texture.width && y + height <= texture.height &&
          "UpdateTexture outside the texture");
+  changes_.Note(id);
   for (int row = 0; row < height; ++row) {
     uint32_t* out = texture.texels.data() + static_cast<size_t>(y + row) * texture.width + x;
     const uint8_t* in = rgba + static_cast<size_t>(row) * width * 4;
@@ -89,6 +91,7 @@ void SoftwareCanvas::DestroyTexture(TextureId id) {
   if (Find(id) == nullptr) return;
   textures_[id - 1] = {};
   freeIds_.push_back(id);
+  changes_.Note(id);
 }
 
 Vec2 SoftwareCanvas::TextureSize(TextureId id) const {
@@ -138,19 +141,26 @@ void SoftwareCanvas::PrepareReaches(const DrawList& list, size_t begin, size_t e
   }
 }
 
+SoftwareCanvas::ClipBox SoftwareCanvas::CommandBox(const DrawCommand& command) const {
+  if (!command.clip) return {0, 0, width_, height_, 0};
+  const Rect& c = *command.clip;
+  const float x0 = std::clamp(std::round(c.x), 0.0f, static_cast<float>(width_));
+  const float y0 = std::clamp(std::round(c.y), 0.0f, static_cast<float>(height_));
+  const float x1 = std::clamp(std::round(c.x + c.width), 0.0f, static_cast<float>(width_));
+  const float y1 = std::clamp(std::round(c.y + c.height), 0.0f, static_cast<float>(height_));
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x0)};
+}
+
+uint32_t SoftwareCanvas::Background(Color clear) {
+  return Pack(ToByte(clear.r * clear.a * 255.0f), ToByte(clear.g * clear.a * 255.0f),
+              ToByte(clear.b * clear.a * 255.0f), ToByte(clear.a * 255.0f));
+}
+
 void SoftwareCanvas::DrawRows(const DrawList& list, int rowBegin, int rowEnd, bool banded) {
   const std::vector<DrawVertex>& vertices = list.Vertices();
   const std::vector<uint32_t>& indices = list.Indices();
   for (const DrawCommand& command : list.Commands()) {
-    ClipBox clip{0, 0, width_, height_};
-    if (command.clip) {
-      const Rect& c = *command.clip;
-      const float x0 = std::clamp(std::round(c.x), 0.0f, static_cast<float>(width_));
-      const float y0 = std::clamp(std::round(c.y), 0.0f, static_cast<float>(height_));
-      const float x1 = std::clamp(std::round(c.x + c.width), 0.0f, static_cast<float>(width_));
-      const float y1 = std::clamp(std::round(c.y + c.height), 0.0f, static_cast<float>(height_));
-      clip = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
-    }
+    ClipBox clip = CommandBox(command);
     clip.y0 = std::max(clip.y0, rowBegin);
     clip.y1 = std::min(clip.y1, rowEnd);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
@@ -172,14 +182,16 @@ void SoftwareCanvas::DrawRows(const DrawList& list, int rowBegin, int rowEnd, bo
   }
 }
 
-void SoftwareCanvas::Draw(const DrawList& list, Color clear) {
-  const uint8_t a = ToByte(clear.a * 255.0f);
-  const uint32_t background =
-      Pack(ToByte(clear.r * clear.a * 255.0f), ToByte(clear.g * clear.a * 255.0f), ToByte(clear.b * clear.a * 255.0f), a);
+void SoftwareCanvas::StartWorkers() {
   if (workers_ == nullptr && static_cast<size_t>(width_) * static_cast<size_t>(height_) >= THREADED_PIXELS) {
     const int threads = std::min(MAX_THREADS, static_cast<int>(std::thread::hardware_concurrency())) - 1;
     if (threads > 0) workers_ = std::make_unique<software::BandWorkers>(threads);
   }
+}
+
+void SoftwareCanvas::Draw(const DrawList& list, Color clear) {
+  const uint32_t background = Background(clear);
+  StartWorkers();
   const int bands = workers_ != nullptr ? (height_ + BAND_ROWS - 1) / BAND_ROWS : 1;
   const std::vector<DrawVertex>& vertices = list.Vertices();
   const size_t triangles = bands > 1 ? list.Indices().size() / 3 : 0;  // reaches only sort out bands
@@ -207,6 +219,69 @@ void SoftwareCanvas::Draw(const DrawList& list, Color clear) {
   }
   workers_->Run(bands, prepare);
   workers_->Run(bands, draw);
+}
+
+}  // namespace inkleap
+
+namespace inkleap {
+
+void SoftwareCanvas::DrawItemsIn(const DrawList& list, const PixelBox& box) {
+  const std::vector<DrawListItem>& items = list.Items();
+  const DrawVertex* vertices = list.Vertices().data();
+  const uint32_t* indices = list.Indices().data();
+  const std::vector<DrawCommand>& commands = list.Commands();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!itemBoxes_[i].Overlaps(box)) continue;
+    const DrawListItem& item = items[i];
+    for (uint32_t c = item.firstCommand; c < item.firstCommand + item.commandCount; ++c) {
+      const DrawCommand& command = commands[c];
+      ClipBox clip = CommandBox(command);
+      clip.x0 = std::max(clip.x0, box.x0);
+      clip.y0 = std::max(clip.y0, box.y0);
+      clip.x1 = std::min(clip.x1, box.x1);
+      clip.y1 = std::min(clip.y1, box.y1);
+      if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
+      const Texture* texture = nullptr;
+      if (command.texture != NO_TEXTURE) {
+        texture = Find(command.texture);
+        if (texture == nullptr) continue;
+      }
+      const uint32_t end = command.firstIndex + command.indexCount;
+      for (uint32_t k = command.firstIndex; k + 3 <= end; k += 3) DrawTriangle(vertices, indices + k, texture, clip);
+    }
+  }
+}
+
+void SoftwareCanvas::DrawRegions(const DrawList& list, Color clear, std::span<const PixelBox> boxes) {
+  const uint32_t background = Background(clear);
+  StartWorkers();
+  const std::vector<DrawVertex>& vertices = list.Vertices();
+  corners_.resize(vertices.size());
+  PrepareCorners(vertices, 0, vertices.size());
+  const std::vector<DrawListItem>& items = list.Items();
+  const PixelBox target{0, 0, width_, height_};
+  itemBoxes_.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i) itemBoxes_[i] = ItemBox(list, items[i], target);
+  for (const PixelBox& region : boxes) {
+    const PixelBox box = region.Intersected(target);
+    if (box.Empty()) continue;
+    for (int y = box.y0; y < box.y1; ++y) {
+      uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+      std::fill(row + box.x0, row + box.x1, background);
+    }
+    if (workers_ == nullptr || static_cast<size_t>(box.Area()) < THREADED_PIXELS) {
+      DrawItemsIn(list, box);
+      continue;
+    }
+    // A large region in bands of its rows, as a full frame is drawn.
+    const int bands = (box.y1 - box.y0 + BAND_ROWS - 1) / BAND_ROWS;
+    workers_->Run(bands, [&](int band) {
+      PixelBox rows = box;
+      rows.y0 = box.y0 + band * BAND_ROWS;
+      rows.y1 = std::min(box.y1, rows.y0 + BAND_ROWS);
+      DrawItemsIn(list, rows);
+    });
+  }
 }
 
 }  // namespace inkleap

@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDiff_internal.h"
 #include "platform/render/TextureStore.h"
 
 namespace inkleap {
@@ -40,6 +42,11 @@ class SoftwareCanvas final : public TextureStore {
   void Resize(int width, int height);
   // Clears the target to `clear` and draws the list's commands in order.
   void Draw(const DrawList& list, Color clear);
+  // The same inside `boxes` only (disjoint, within the target), leaving the other pixels as they
+  // are: each redrawn pixel comes out exactly as Draw would make it.
+  void DrawRegions(const DrawList& list, Color clear, std::span<const PixelBox> boxes);
+  // The textures created, changed or freed since the caller last forgot them.
+  TextureChanges& Changes() { return changes_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -55,9 +62,11 @@ class SoftwareCanvas final : public TextureStore {
     std::vector<uint32_t> texels;  // premultiplied, R, G, B, A in memory
     size_t colored = 0;            // texels that are not white times their alpha
   };
-  // The pixels a command may touch: [x0, x1) x [y0, y1).
+  // The pixels a command may touch: [x0, x1) x [y0, y1). Runs cut at x0 by a redrawn region
+  // rather than by the command's own clip interpolate from anchorX0, the command's left edge.
   struct ClipBox {
     int x0, y0, x1, y1;
+    int anchorX0;
   };
   // A vertex as its triangles read it, worked out once a frame rather than by each triangle
   // sharing it.
@@ -78,6 +87,8 @@ class SoftwareCanvas final : public TextureStore {
   static constexpr int BAND_ROWS = 64;
 
   const Texture* Find(TextureId id) const;
+  // Starts the band workers once the target is large enough for them.
+  void StartWorkers();
   // Fills corners_[begin, end) from the vertices.
   void PrepareCorners(const std::vector<DrawVertex>& vertices, size_t begin, size_t end);
   // Fills reaches_[begin, end) for the list's triangles.
@@ -85,6 +96,12 @@ class SoftwareCanvas final : public TextureStore {
   // Draws the list's commands into the rows [rowBegin, rowEnd) only; a band skips the triangles
   // whose reach lies outside it.
   void DrawRows(const DrawList& list, int rowBegin, int rowEnd, bool banded);
+  // The pixels a command may touch on the whole target.
+  ClipBox CommandBox(const DrawCommand& command) const;
+  // The background word of a clear colour.
+  static uint32_t Background(Color clear);
+  // Draws the items that reach into `box` there (the corners ready).
+  void DrawItemsIn(const DrawList& list, const PixelBox& box);
   // Draws the triangle of the three indices at `index` within the clip box.
   void DrawTriangle(const DrawVertex* vertices, const uint32_t* index, const Texture* texture, const ClipBox& clip);
 
@@ -95,6 +112,8 @@ class SoftwareCanvas final : public TextureStore {
   std::vector<TextureId> freeIds_;
   std::vector<Corner> corners_;  // one per vertex of the list being drawn
   std::vector<Reach> reaches_;   // one per triangle of the list being drawn
+  std::vector<PixelBox> itemBoxes_;  // one per item of the list being drawn in regions
+  TextureChanges changes_;
   std::unique_ptr<software::BandWorkers> workers_;  // none for small targets or a single core
 };
 

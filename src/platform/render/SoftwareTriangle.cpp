@@ -27,6 +27,7 @@ struct Triangle {
   Vec2 p[3];
   int yBegin, yMiddle, yEnd;  // yMiddle: the first row at or below the middle corner
   int clipX0, clipX1;
+  int anchorX0;  // where a row's run starts its interpolation when it begins left of clipX0
   uint32_t* pixels;
   size_t stride;
 };
@@ -41,9 +42,11 @@ struct Planes {
   }
 };
 
-// Calls span(row, xBegin, xEnd, yc) for each row of the triangle with pixels whose centres lie
-// inside: rows whose centre lies in [top, bottom), and in each, pixels whose centre lies in
-// [left, right), within the clip box.
+// Calls span(row, xAnchor, xBegin, xEnd, yc) for each row of the triangle with pixels whose
+// centres lie inside: rows whose centre lies in [top, bottom), and in each, pixels whose centre
+// lies in [left, right), within the clip box. Interpolation starts at xAnchor and steps to xBegin:
+// the anchor depends on the command's clip alone, not on a damaged region cutting the row, so a
+// region redrawn alone gets the same pixels, bit for bit, as the whole picture drawn at once.
 template <class Span>
 inline void WalkRows(const Triangle& t, Span&& span) {
   const Vec2 p0 = t.p[0], p1 = t.p[1], p2 = t.p[2];
@@ -53,7 +56,7 @@ inline void WalkRows(const Triangle& t, Span&& span) {
   const float slope02 = slope(p0, p2);
   // Rows whose centre lies above the middle corner meet edge 0-1, the others edge 1-2.
   const int yMiddle = t.yMiddle;
-  const int clipX0 = t.clipX0, clipX1 = t.clipX1;
+  const int clipX0 = t.clipX0, clipX1 = t.clipX1, anchorX0 = t.anchorX0;
   uint32_t* const pixels = t.pixels;
   const size_t stride = t.stride;
   // One loop over both halves, picking the short edge by the row, not two loops: tiny triangles
@@ -66,9 +69,25 @@ inline void WalkRows(const Triangle& t, Span&& span) {
     const float yc = static_cast<float>(y) + 0.5f;
     const float xa = p0.x + (yc - p0.y) * slope02;
     const float xb = start.x + (yc - start.y) * slopes[lower];
-    const int xBegin = std::max(clipX0, CeilToInt(Lower(xa, xb) - 0.5f));
+    const int left = CeilToInt(Lower(xa, xb) - 0.5f);
+    const int xBegin = std::max(clipX0, left);
     const int xEnd = std::min(clipX1, CeilToInt(Higher(xa, xb) - 0.5f));
-    if (xBegin < xEnd) span(pixels + static_cast<size_t>(y) * stride, xBegin, xEnd, yc);
+    if (xBegin < xEnd) span(pixels + static_cast<size_t>(y) * stride, std::max(anchorX0, left), xBegin, xEnd, yc);
+  }
+}
+
+// A fixed-point attribute `count` pixels further along a run: what `count` steps of `value +=
+// step` give, wrapping included.
+inline int32_t Stepped(int32_t value, int32_t step, int count) {
+  return static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(step) * static_cast<uint32_t>(count));
+}
+
+// Texture coordinates `count` pixels further along a run, added up one pixel at a time as the run
+// itself does, so the float sums come out the same.
+inline void SkipTexels(float& u, float& v, const Planes& planes, int count) {
+  for (int i = 0; i < count; ++i) {
+    u += planes.dx[4];
+    v += planes.dx[5];
   }
 }
 
@@ -76,9 +95,11 @@ inline void WalkRows(const Triangle& t, Span&& span) {
 void FillFlat(const Triangle& t, uint32_t word) {
   const uint32_t a = software::AlphaOf(word);
   if (a == 255) {
-    WalkRows(t, [word](uint32_t* row, int x0, int x1, float) { std::fill(row + x0, row + x1, word); });
+    WalkRows(t, [word](uint32_t* row, int, int x0, int x1, float) { std::fill(row + x0, row + x1, word); });
   } else if (a != 0) {
-    WalkRows(t, [word, a](uint32_t* row, int x0, int x1, float) { software::BlendSpan(row + x0, x1 - x0, word, a); });
+    WalkRows(t, [word, a](uint32_t* row, int, int x0, int x1, float) {
+      software::BlendSpan(row + x0, x1 - x0, word, a);
+    });
   }
 }
 
@@ -86,8 +107,9 @@ void FillFlat(const Triangle& t, uint32_t word) {
 void FillFade(const Triangle& t, uint32_t color, const Planes& planes) {
   const int32_t step = static_cast<int32_t>(planes.dx[3] * ONE);
   const float x0 = t.p[0].x, y0 = t.p[0].y;
-  WalkRows(t, [&](uint32_t* row, int xBegin, int xEnd, float yc) {
-    const int32_t alpha = planes.FixedAt(3, static_cast<float>(xBegin) + 0.5f - x0, yc - y0);
+  WalkRows(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
+    const int32_t alpha = Stepped(planes.FixedAt(3, static_cast<float>(xAnchor) + 0.5f - x0, yc - y0), step,
+                                  xBegin - xAnchor);
     software::FadeSpan(row + xBegin, xEnd - xBegin, color, alpha, step);
   });
 }
@@ -97,10 +119,10 @@ void FillShaded(const Triangle& t, const Planes& planes) {
   int32_t step[4];
   for (int k = 0; k < 4; ++k) step[k] = static_cast<int32_t>(planes.dx[k] * ONE);
   const float x0 = t.p[0].x, y0 = t.p[0].y;
-  WalkRows(t, [&](uint32_t* row, int xBegin, int xEnd, float yc) {
-    const float ox = static_cast<float>(xBegin) + 0.5f - x0, oy = yc - y0;
+  WalkRows(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
+    const float ox = static_cast<float>(xAnchor) + 0.5f - x0, oy = yc - y0;
     int32_t color[4];
-    for (int k = 0; k < 4; ++k) color[k] = planes.FixedAt(k, ox, oy);
+    for (int k = 0; k < 4; ++k) color[k] = Stepped(planes.FixedAt(k, ox, oy), step[k], xBegin - xAnchor);
     software::ShadeSpan(row + xBegin, xEnd - xBegin, color, step);
   });
 }
@@ -120,21 +142,23 @@ void FillTextured(const Triangle& t, const Planes& planes, const software::Texel
     int32_t color[4];
     for (int k = 0; k < 4; ++k) color[k] = planes.FixedAt(k, 0.0f, 0.0f);
     const uint32_t tint = software::ShadeAt(color);
-    WalkRows(t, [&](uint32_t* row, int xBegin, int xEnd, float yc) {
-      const float ox = static_cast<float>(xBegin) + 0.5f - x0, oy = yc - y0;
-      const float u = planes.f0[4] + planes.dx[4] * ox + planes.dy[4] * oy;
-      const float v = planes.f0[5] + planes.dx[5] * ox + planes.dy[5] * oy;
+    WalkRows(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
+      const float ox = static_cast<float>(xAnchor) + 0.5f - x0, oy = yc - y0;
+      float u = planes.f0[4] + planes.dx[4] * ox + planes.dy[4] * oy;
+      float v = planes.f0[5] + planes.dx[5] * ox + planes.dy[5] * oy;
+      SkipTexels(u, v, planes, xBegin - xAnchor);
       software::TextureSpan<COVERAGE, true>(row + xBegin, xEnd - xBegin, tint, nullptr, nullptr, grid, u, v,
                                             planes.dx[4], planes.dx[5]);
     });
     return;
   }
-  WalkRows(t, [&](uint32_t* row, int xBegin, int xEnd, float yc) {
-    const float ox = static_cast<float>(xBegin) + 0.5f - x0, oy = yc - y0;
+  WalkRows(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
+    const float ox = static_cast<float>(xAnchor) + 0.5f - x0, oy = yc - y0;
     int32_t color[4];
-    for (int k = 0; k < 4; ++k) color[k] = planes.FixedAt(k, ox, oy);
-    const float u = planes.f0[4] + planes.dx[4] * ox + planes.dy[4] * oy;
-    const float v = planes.f0[5] + planes.dx[5] * ox + planes.dy[5] * oy;
+    for (int k = 0; k < 4; ++k) color[k] = Stepped(planes.FixedAt(k, ox, oy), step[k], xBegin - xAnchor);
+    float u = planes.f0[4] + planes.dx[4] * ox + planes.dy[4] * oy;
+    float v = planes.f0[5] + planes.dx[5] * ox + planes.dy[5] * oy;
+    SkipTexels(u, v, planes, xBegin - xAnchor);
     software::TextureSpan<COVERAGE, false>(row + xBegin, xEnd - xBegin, 0, color, step, grid, u, v, planes.dx[4],
                                            planes.dx[5]);
   });
@@ -170,6 +194,7 @@ void SoftwareCanvas::DrawTriangle(const DrawVertex* vertices, const uint32_t* in
   t.yMiddle = std::clamp(k[1]->row, t.yBegin, t.yEnd);
   t.clipX0 = clip.x0;
   t.clipX1 = clip.x1;
+  t.anchorX0 = clip.anchorX0;
   t.pixels = pixels_.data();
   t.stride = static_cast<size_t>(width_);
 

@@ -169,6 +169,7 @@ Result<void> Engine::OpenPresentation() {
     WindowOptions options;
     options.width = static_cast<int>(config_.windowSize.x);
     options.height = static_cast<int>(config_.windowSize.y);
+    options.renderer = config_.renderer;
     Result<std::unique_ptr<SdlWindowBackend>> window = SdlWindowBackend::Create(options);
     if (!window) return Error{window.ErrorMessage()};
     backend_ = std::move(window).Value();
@@ -234,7 +235,7 @@ void Engine::Render() {
     DrawWorld(*scene_, *camera, context);
   }
   DrawCanvases(*scene_, context);
-  backend_->Present(*drawList_, background);
+  backend_->PresentChanges(*drawList_, background);
 }
 
 Result<void> Engine::Screenshot(const std::filesystem::path& file) {

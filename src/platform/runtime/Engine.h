@@ -74,6 +74,9 @@ class Engine : public ISceneReloader {
   // Runs one frame of `realSeconds`: input, the scene's tick, service and ad callbacks, and (with a
   // window) the picture.
   void Frame(double realSeconds);
+  // Builds the current frame's draw list from the scene and presents it (a windowed frame does
+  // this itself; a headless run draws only when asked).
+  void DrawFrame() { Render(); }
   // Draws the current frame now and writes it to a PNG file (relative paths go into the
   // screenshots directory when there is one). Works headless.
   Result<void> Screenshot(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/render/RendererChoice.h"
 
 namespace inkleap {
 
@@ -24,6 +25,8 @@ struct EngineConfig {
   bool dev = false;
   // The window's first size, in pixels (portrait).
   Vec2 windowSize{540, 960};
+  // Who draws the window (--renderer).
+  RendererChoice renderer = RendererChoice::automatic;
   // Address whose HTTP Date header gives the network time; empty: the device clock only.
   std::string networkClockUrl;
   // The game's server (--cloud-server URL): stored as the setting in the data directory.

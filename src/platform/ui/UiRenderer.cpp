@@ -37,6 +37,7 @@ void DrawCanvas(Canvas& canvas, RenderContext& context) {
         if (target == graphic) args.tint = tint;
       }
       if (list.CurrentClip() != clip) list.SetState(list.CurrentTexture(), clip);
+      list.BeginItem();
       graphic->Draw(context, args);
     }
     return true;
