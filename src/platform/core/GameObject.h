@@ -116,7 +116,10 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) found.push_back(t);
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    }
     for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
   }
 

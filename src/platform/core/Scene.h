@@ -64,10 +64,14 @@ class Scene {
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (const auto& root : roots_) {
-      for (T* t : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
-    }
+    FindComponents(found, includeInactive);
     return found;
+  }
+  // The same into `found` (emptied first), whose memory a caller reuses frame after frame.
+  template <class T>
+  void FindComponents(std::vector<T*>& found, bool includeInactive = false) const {
+    found.clear();
+    for (const auto& root : roots_) root->CollectInChildren(found, includeInactive);
   }
 
   Time& GetTime() { return time_; }

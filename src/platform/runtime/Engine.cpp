@@ -177,6 +177,7 @@ Result<void> Engine::OpenPresentation() {
   input_.SetScreenSize(backend_->TargetSize());
   drawList_ = std::make_unique<DrawList>();
   tessellator_ = std::make_unique<Tessellator>(*drawList_);
+  uiBuffers_ = std::make_unique<UiDrawBuffers>();
   icons_ = std::make_unique<IconLibrary>(backend_->Textures(), ICON_DIRECTORY);
   Result<std::unique_ptr<FontLibrary>> fonts = FontLibrary::Create();
   if (!fonts) return Error{fonts.ErrorMessage()};
@@ -234,7 +235,7 @@ void Engine::Render() {
     background = camera->BackgroundColor();
     DrawWorld(*scene_, *camera, context);
   }
-  DrawCanvases(*scene_, context);
+  DrawCanvases(*scene_, context, *uiBuffers_);
   backend_->PresentChanges(*drawList_, background);
 }
 

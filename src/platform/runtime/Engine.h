@@ -41,6 +41,7 @@ class ScriptedClock;
 class ScriptedNetworkStatus;
 class Tessellator;
 struct Services;
+struct UiDrawBuffers;
 
 class Engine : public ISceneReloader {
  public:
@@ -117,6 +118,7 @@ class Engine : public ISceneReloader {
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<DrawList> drawList_;
   std::unique_ptr<Tessellator> tessellator_;
+  std::unique_ptr<UiDrawBuffers> uiBuffers_;
   std::unique_ptr<IconLibrary> icons_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<GlyphAtlas> glyphs_;

@@ -3,10 +3,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace inkleap {
 
@@ -18,14 +18,23 @@ constexpr unsigned long ROUTE_REJECT = 0x0200;
 // The route tables are a few lines; a huge one is cut rather than read whole.
 constexpr size_t MAX_TABLE_BYTES = 1 << 20;
 
-std::vector<std::string_view> SplitWords(std::string_view line) {
-  std::vector<std::string_view> words;
+// The first words of a line (a route table's lines have 8 or 10): no allocation, as the check
+// runs every second of play.
+struct Words {
+  static constexpr size_t MAX = 12;
+  std::array<std::string_view, MAX> word;
+  size_t size = 0;
+  std::string_view operator[](size_t i) const { return word[i]; }
+};
+
+Words SplitWords(std::string_view line) {
+  Words words;
   size_t pos = 0;
-  while (pos < line.size()) {
+  while (pos < line.size() && words.size < Words::MAX) {
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
     const size_t start = pos;
     while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
-    if (pos > start) words.push_back(line.substr(start, pos - start));
+    if (pos > start) words.word[words.size++] = line.substr(start, pos - start);
   }
   return words;
 }
@@ -68,17 +77,19 @@ void ForEachLine(std::string_view table, F onLine) {
   }
 }
 
-std::optional<std::string> ReadSmallFile(const char* path) {
+// Reads a file into `text` (its memory kept from one check to the next); false when it cannot be
+// opened.
+bool ReadSmallFile(const char* path, std::string& text) {
+  text.clear();
   std::FILE* file = std::fopen(path, "r");
-  if (!file) return std::nullopt;
-  std::string text;
+  if (!file) return false;
   char buffer[4096];
   size_t count = 0;
   while (text.size() < MAX_TABLE_BYTES && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
     text.append(buffer, count);
   }
   std::fclose(file);
-  return text;
+  return true;
 }
 
 // Where /proc is missing: an interface other than the loopback that is up and running.
@@ -100,13 +111,13 @@ bool SystemNetworkStatus::HasDefaultRoute(std::string_view ipv4Routes, std::stri
   bool found = false;
   // Iface Destination Gateway Flags RefCnt Use Metric Mask ...; the first line is a header.
   ForEachLine(ipv4Routes, [&](std::string_view line) {
-    const std::vector<std::string_view> words = SplitWords(line);
-    if (words.size() >= 8 && IsZeroHex(words[1]) && IsZeroHex(words[7]) && IsUsable(words[0], words[3])) found = true;
+    const Words words = SplitWords(line);
+    if (words.size >= 8 && IsZeroHex(words[1]) && IsZeroHex(words[7]) && IsUsable(words[0], words[3])) found = true;
   });
   // Destination PrefixLength Source SourcePrefix NextHop Metric RefCnt Use Flags Device.
   ForEachLine(ipv6Routes, [&](std::string_view line) {
-    const std::vector<std::string_view> words = SplitWords(line);
-    if (words.size() >= 10 && words[0].size() == 32 && IsZeroHex(words[0]) && IsZeroHex(words[1]) &&
+    const Words words = SplitWords(line);
+    if (words.size >= 10 && words[0].size() == 32 && IsZeroHex(words[0]) && IsZeroHex(words[1]) &&
         IsUsable(words[9], words[8])) {
       found = true;
     }
@@ -117,9 +128,9 @@ bool SystemNetworkStatus::HasDefaultRoute(std::string_view ipv4Routes, std::stri
 bool SystemNetworkStatus::IsReachable() const {
   const auto now = std::chrono::steady_clock::now();
   if (checked_ && now - checkedAt_ < std::chrono::duration<double>(REFRESH_SECONDS)) return reachable_;
-  const std::optional<std::string> ipv4 = ReadSmallFile("/proc/net/route");
-  const std::optional<std::string> ipv6 = ReadSmallFile("/proc/net/ipv6_route");
-  reachable_ = ipv4 || ipv6 ? HasDefaultRoute(ipv4.value_or(""), ipv6.value_or("")) : HasRunningInterface();
+  const bool ipv4 = ReadSmallFile("/proc/net/route", ipv4Table_);
+  const bool ipv6 = ReadSmallFile("/proc/net/ipv6_route", ipv6Table_);
+  reachable_ = ipv4 || ipv6 ? HasDefaultRoute(ipv4Table_, ipv6Table_) : HasRunningInterface();
   checked_ = true;
   checkedAt_ = now;
   return reachable_;

@@ -4,6 +4,7 @@
 // the answer is cached and read again at most once a second.
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 #include "platform/services/NetworkStatus.h"
@@ -25,6 +26,9 @@ class SystemNetworkStatus final : public INetworkStatus {
   mutable bool reachable_ = false;
   mutable bool checked_ = false;
   mutable std::chrono::steady_clock::time_point checkedAt_;
+  // The route tables as last read (their memory reused).
+  mutable std::string ipv4Table_;
+  mutable std::string ipv6Table_;
 };
 
 }  // namespace inkleap

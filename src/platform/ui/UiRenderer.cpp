@@ -11,10 +11,16 @@
 namespace inkleap {
 
 void DrawCanvas(Canvas& canvas, RenderContext& context) {
+  UiDrawBuffers buffers;
+  DrawCanvas(canvas, context, buffers);
+}
+
+void DrawCanvas(Canvas& canvas, RenderContext& context, UiDrawBuffers& buffers) {
   DrawList& list = context.list;
   const std::optional<Rect> outerClip = list.CurrentClip();
   // Controls tint their target graphic, which may sit on a child object.
-  std::vector<std::pair<const Graphic*, Color>> tints;
+  std::vector<std::pair<const Graphic*, Color>>& tints = buffers.tints;
+  tints.clear();
   WalkCanvas(canvas, [&](const UiNode& node) {
     if (node.alpha <= 0.0f) return false;
     if (node.clip && (node.clip->width <= 0.0f || node.clip->height <= 0.0f)) return false;
@@ -46,7 +52,13 @@ void DrawCanvas(Canvas& canvas, RenderContext& context) {
 }
 
 void DrawCanvases(const Scene& scene, RenderContext& context) {
-  for (Canvas* canvas : RootCanvases(scene)) DrawCanvas(*canvas, context);
+  UiDrawBuffers buffers;
+  DrawCanvases(scene, context, buffers);
+}
+
+void DrawCanvases(const Scene& scene, RenderContext& context, UiDrawBuffers& buffers) {
+  RootCanvases(scene, buffers.canvases);
+  for (Canvas* canvas : buffers.canvases) DrawCanvas(*canvas, context, buffers);
 }
 
 }  // namespace inkleap

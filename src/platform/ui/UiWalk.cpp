@@ -7,12 +7,20 @@ namespace inkleap {
 
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : scene.FindComponents<Canvas>()) {
-    if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) canvases.push_back(canvas);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  RootCanvases(scene, canvases);
   return canvases;
+}
+
+void RootCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
+  scene.FindComponents(canvases);
+  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled() || !canvas->IsRoot(); });
+  // A stable insertion sort: a handful of canvases, and no scratch buffer as std::stable_sort takes.
+  for (size_t i = 1; i < canvases.size(); ++i) {
+    Canvas* canvas = canvases[i];
+    size_t j = i;
+    for (; j > 0 && canvases[j - 1]->SortingOrder() > canvas->SortingOrder(); --j) canvases[j] = canvases[j - 1];
+    canvases[j] = canvas;
+  }
 }
 
 std::optional<Rect> IntersectClip(const std::optional<Rect>& a, const Rect& b) {

@@ -36,6 +36,8 @@ struct UiNode {
 
 // The running root canvases in draw order: ascending sorting order, scene order among equals.
 std::vector<Canvas*> RootCanvases(const Scene& scene);
+// The same into `canvases`, whose memory the caller reuses (a frame then allocates nothing).
+void RootCanvases(const Scene& scene, std::vector<Canvas*>& canvases);
 
 // The intersection of two optional clips (nothing: unclipped).
 std::optional<Rect> IntersectClip(const std::optional<Rect>& a, const Rect& b);
