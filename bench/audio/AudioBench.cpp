@@ -1,7 +1,9 @@
-// Start-up cost of the audio: synthesizing the whole clip library, and the cost of one audio callback.
+// Start-up cost of the audio: the clip library as start-up builds it (the effects), the whole of it
+// (the music too, which a worker makes later), and the cost of one audio callback.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
@@ -17,6 +19,14 @@ void BM_BuildClipLibrary(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildClipLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_BuildWholeClipLibrary(benchmark::State& state) {
+  for (auto _ : state) {
+    ClipLibrary library;
+    for (const std::string& name : library.Names()) benchmark::DoNotOptimize(library.Get(name)->Samples().data());
+  }
+}
+BENCHMARK(BM_BuildWholeClipLibrary)->Unit(benchmark::kMillisecond);
 
 // A full mixer (every voice busy, music on) filling one 512-frame stereo callback buffer.
 void BM_MixCallback(benchmark::State& state) {

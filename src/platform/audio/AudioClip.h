@@ -1,9 +1,17 @@
 #pragma once
 // An immutable piece of sound: mono 32-bit float samples at the engine's one sample rate.
 // Clips are shared assets: the library builds them once and hands out shared pointers.
+//
+// A clip may be made later than it is handed out (music, whose synthesis is the slow part of
+// start-up): its samples come from a recipe, run on first use or ahead of it by a worker. Reading
+// the samples on the game thread makes them if needed; the audio thread only takes them once made
+// and plays silence before.
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,14 +22,35 @@ inline constexpr int SAMPLE_RATE = 44100;
 
 // A named run of samples; `loops` marks music whose end runs straight into its start.
 struct AudioClip {
+  using Recipe = std::function<std::vector<float>()>;
+
   std::string name;
-  std::vector<float> samples;  // mono, nominally in [-1, 1]
-  bool loops = false;          // music: the end joins the start seamlessly
+  bool loops = false;  // music: the end joins the start seamlessly
+
+  AudioClip() = default;
+  AudioClip(std::string clipName, std::vector<float> made, bool loop);
+  // A clip whose samples `recipe` makes when first needed (it must make some).
+  AudioClip(std::string clipName, Recipe recipe, bool loop);
+
+  // The samples, mono, nominally in [-1, 1]; made first when they are not yet (blocking).
+  const std::vector<float>& Samples() const;
+  // The samples when made, else null; never waits (the audio thread).
+  const std::vector<float>* SamplesIfMade() const;
+  // Makes the samples now unless they are made (a worker's call).
+  void Make() const;
+  // True when the clip has no samples; a clip still to be made has some.
+  bool Empty() const;
 
   // Length in frames (one sample per frame).
-  size_t Frames() const { return samples.size(); }
+  size_t Frames() const { return Samples().size(); }
   // Length in seconds.
-  double DurationSeconds() const { return static_cast<double>(samples.size()) / SAMPLE_RATE; }
+  double DurationSeconds() const { return static_cast<double>(Frames()) / SAMPLE_RATE; }
+
+ private:
+  mutable std::vector<float> samples_;
+  mutable Recipe recipe_;
+  mutable std::once_flag making_;
+  mutable std::atomic<bool> made_{true};
 };
 
 // How clips are shared: immutable once made.
@@ -29,5 +58,7 @@ using ClipPtr = std::shared_ptr<const AudioClip>;
 
 // Wraps finished samples into a shared clip.
 ClipPtr MakeClip(std::string name, std::vector<float> samples, bool loops = false);
+// A shared clip made from `recipe` when first needed.
+ClipPtr MakeLaterClip(std::string name, AudioClip::Recipe recipe, bool loops);
 
 }  // namespace inkleap

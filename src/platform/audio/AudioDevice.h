@@ -28,5 +28,9 @@ class NullAudioDevice final : public AudioDevice {
 // Opens the default output for `mixer` (which must outlive the device), or, when there is none or
 // `headless` is set, a null device (with one log line saying why when opening failed).
 std::unique_ptr<AudioDevice> OpenAudioOutput(AudioMixer& mixer, bool headless);
+// The same on a worker thread, so that start-up never waits for a sound server or for the probing
+// of a missing sound card: the device is silent (not audible) until it opens, while the mixer's
+// state changes as usual. Destroying it waits for the opening to finish.
+std::unique_ptr<AudioDevice> OpenAudioOutputInBackground(AudioMixer& mixer);
 
 }  // namespace inkleap

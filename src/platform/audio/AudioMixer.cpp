@@ -13,7 +13,7 @@ float ClampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 }  // namespace
 
 void AudioMixer::PlayEffect(ClipPtr clip, float volume) {
-  if (!clip || clip->samples.empty()) return;
+  if (!clip || clip->Empty()) return;
   ClipPtr released;  // freed after the lock, never while the audio thread waits
   std::lock_guard lock(mutex_);
   Voice* slot = nullptr;
@@ -50,7 +50,7 @@ void AudioMixer::PlayMusic(ClipPtr clip) {
   std::lock_guard lock(mutex_);
   released = std::exchange(music_, std::move(clip));
   musicPosition_ = 0;
-  musicPlaying_ = music_ != nullptr && !music_->samples.empty();
+  musicPlaying_ = music_ != nullptr && !music_->Empty();
 }
 
 void AudioMixer::SetMusicClip(ClipPtr clip) {
@@ -68,7 +68,7 @@ void AudioMixer::PauseMusic() {
 
 void AudioMixer::ResumeMusic() {
   std::lock_guard lock(mutex_);
-  musicPlaying_ = music_ != nullptr && !music_->samples.empty();
+  musicPlaying_ = music_ != nullptr && !music_->Empty();
 }
 
 void AudioMixer::StopMusic() {
@@ -148,7 +148,9 @@ void AudioMixer::MixInto(float* out, int frames, int channels) {
 void AudioMixer::MixChunk(float* effects, float* music, int frames) {
   for (Voice& voice : voices_) {
     if (!voice.active) continue;
-    const std::vector<float>& samples = voice.clip->samples;
+    const std::vector<float>* made = voice.clip->SamplesIfMade();
+    if (made == nullptr) continue;  // starts once made
+    const std::vector<float>& samples = *made;
     const size_t count = std::min<size_t>(frames, samples.size() - voice.position);
     const float* source = samples.data() + voice.position;
     for (size_t i = 0; i < count; ++i) effects[i] += source[i] * voice.volume;
@@ -156,7 +158,9 @@ void AudioMixer::MixChunk(float* effects, float* music, int frames) {
     if (voice.position >= samples.size()) voice.active = false;
   }
   if (!musicPlaying_) return;
-  const std::vector<float>& samples = music_->samples;
+  const std::vector<float>* made = music_->SamplesIfMade();
+  if (made == nullptr) return;  // silent until the worker has made it
+  const std::vector<float>& samples = *made;
   for (int i = 0; i < frames;) {
     const size_t count = std::min<size_t>(frames - i, samples.size() - musicPosition_);
     std::copy_n(samples.data() + musicPosition_, count, music + i);

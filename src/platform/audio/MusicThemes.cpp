@@ -163,12 +163,16 @@ ClipPtr SpinJingle() {
 }  // namespace
 
 void AddMusic(std::vector<ClipPtr>& clips) {
-  clips.push_back(MenuTheme());
-  clips.push_back(HalloweenTheme());
-  clips.push_back(SpinJingle());
-  clips.push_back(InGameTheme1());
-  clips.push_back(InGameTheme2());
-  clips.push_back(InGameTheme3());
+  // Made when first needed (or by the library's worker): most of start-up's synthesis is here.
+  auto later = [&clips](std::string name, ClipPtr (*theme)(), bool loops) {
+    clips.push_back(MakeLaterClip(std::move(name), [theme] { return theme()->Samples(); }, loops));
+  };
+  later("theme", MenuTheme, true);
+  later("halloweenTheme", HalloweenTheme, true);
+  later("spinmusic", SpinJingle, false);
+  later("ingame1", InGameTheme1, true);
+  later("ingame2", InGameTheme2, true);
+  later("ingame3", InGameTheme3, true);
 }
 
 }  // namespace inkleap

@@ -22,7 +22,7 @@ void PutTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag
 
 Result<void> WriteWav(const AudioClip& clip, const std::string& path) {
   constexpr int BYTES_PER_SAMPLE = 2;
-  const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * BYTES_PER_SAMPLE);
+  const uint32_t dataBytes = static_cast<uint32_t>(clip.Samples().size() * BYTES_PER_SAMPLE);
   std::vector<char> bytes;
   bytes.reserve(44 + dataBytes);
   PutTag(bytes, "RIFF");
@@ -38,7 +38,7 @@ Result<void> WriteWav(const AudioClip& clip, const std::string& path) {
   PutLittleEndian(bytes, 8 * BYTES_PER_SAMPLE, 2);                // bits per sample
   PutTag(bytes, "data");
   PutLittleEndian(bytes, dataBytes, 4);
-  for (float sample : clip.samples) {
+  for (float sample : clip.Samples()) {
     const auto value = static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
     PutLittleEndian(bytes, static_cast<uint16_t>(value), 2);
   }

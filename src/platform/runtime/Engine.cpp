@@ -183,9 +183,10 @@ Result<void> Engine::OpenPresentation() {
   if (!fonts) return Error{fonts.ErrorMessage()};
   fonts_ = std::move(fonts).Value();
   glyphs_ = std::make_unique<GlyphAtlas>(*fonts_, backend_->Textures());
-  clips_ = std::make_unique<ClipLibrary>();
+  clips_ = std::make_unique<ClipLibrary>(config_.headless ? ClipLibrary::MusicMaking::onFirstUse
+                                                         : ClipLibrary::MusicMaking::onWorker);
   mixer_ = std::make_unique<AudioMixer>();
-  audioDevice_ = OpenAudioOutput(*mixer_, config_.headless);
+  audioDevice_ = config_.headless ? OpenAudioOutput(*mixer_, true) : OpenAudioOutputInBackground(*mixer_);
   return {};
 }
 

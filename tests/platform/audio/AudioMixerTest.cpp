@@ -25,7 +25,7 @@ std::vector<float> Mix(AudioMixer& mixer, int frames, int channels = 1) {
   return out;
 }
 
-float SampleOr0(const ClipPtr& clip, size_t i) { return i < clip->samples.size() ? clip->samples[i] : 0.0f; }
+float SampleOr0(const ClipPtr& clip, size_t i) { return i < clip->Samples().size() ? clip->Samples()[i] : 0.0f; }
 
 TEST(AudioMixer, OverlappingEffectsMixAsTheirSumInEveryChannel) {
   AudioMixer mixer;
@@ -74,7 +74,7 @@ TEST(AudioMixer, PauseAndResumeKeepTheMusicPosition) {
   mixer.PlayMusic(music);
   EXPECT_TRUE(mixer.IsMusicPlaying());
   auto out = Mix(mixer, 100);
-  for (size_t i = 0; i < 100; ++i) ASSERT_EQ(out[i], music->samples[i]);
+  for (size_t i = 0; i < 100; ++i) ASSERT_EQ(out[i], music->Samples()[i]);
 
   mixer.PauseMusic();
   EXPECT_FALSE(mixer.IsMusicPlaying());
@@ -83,7 +83,7 @@ TEST(AudioMixer, PauseAndResumeKeepTheMusicPosition) {
 
   mixer.ResumeMusic();
   out = Mix(mixer, 10);
-  for (size_t i = 0; i < 10; ++i) ASSERT_EQ(out[i], music->samples[100 + i]) << "resumed where it paused";
+  for (size_t i = 0; i < 10; ++i) ASSERT_EQ(out[i], music->Samples()[100 + i]) << "resumed where it paused";
 }
 
 TEST(AudioMixer, StopRewindsButKeepsTheClip) {
@@ -97,7 +97,7 @@ TEST(AudioMixer, StopRewindsButKeepsTheClip) {
   EXPECT_EQ(mixer.MusicClip(), music);
   EXPECT_EQ(Mix(mixer, 10)[5], 0.0f);
   mixer.ResumeMusic();
-  EXPECT_EQ(Mix(mixer, 1)[0], music->samples[0]) << "after a stop it starts over";
+  EXPECT_EQ(Mix(mixer, 1)[0], music->Samples()[0]) << "after a stop it starts over";
 
   // Setting a clip leaves it stopped at its start; resuming without any clip does nothing.
   const ClipPtr other = RampClip(50, 0.3f, 0.0f);
@@ -119,14 +119,14 @@ TEST(AudioMixer, LoopingMusicWrapsAndOneShotMusicEnds) {
   const ClipPtr loop = RampClip(300, 0.0f, 0.001f, true);
   mixer.PlayMusic(loop);
   auto out = Mix(mixer, 700);
-  for (size_t i = 0; i < 700; ++i) ASSERT_EQ(out[i], loop->samples[i % 300]) << "frame " << i;
+  for (size_t i = 0; i < 700; ++i) ASSERT_EQ(out[i], loop->Samples()[i % 300]) << "frame " << i;
   EXPECT_TRUE(mixer.IsMusicPlaying());
   EXPECT_EQ(mixer.MusicPositionFrames(), 100u);
 
   const ClipPtr once = RampClip(300, 0.1f, 0.001f, false);
   mixer.PlayMusic(once);
   out = Mix(mixer, 400);
-  EXPECT_EQ(out[299], once->samples[299]);
+  EXPECT_EQ(out[299], once->Samples()[299]);
   for (size_t i = 300; i < 400; ++i) ASSERT_EQ(out[i], 0.0f) << "frame " << i;
   EXPECT_FALSE(mixer.IsMusicPlaying());
   EXPECT_EQ(mixer.MusicPositionFrames(), 0u);
