@@ -59,7 +59,8 @@ int RunHeadless(Engine& engine, const Options& options) {
   return driver.Run(*script);
 }
 
-// The desktop loop: a frame per display refresh (vsync), or paced to the target frame rate.
+// The desktop loop: a frame per display refresh (vsync), or paced to the target frame rate (60 when
+// none is set), which is also what paces it when a frame had nothing to present.
 int RunWindowed(Engine& engine) {
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
@@ -68,11 +69,10 @@ int RunWindowed(Engine& engine) {
     const double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.Frame(seconds);
-    const int fps = engine.GetScene().GetTime().TargetFrameRate();
-    if (fps > 0) {
-      const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-      if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
-    }
+    const int target = engine.GetScene().GetTime().TargetFrameRate();
+    const int fps = target > 0 ? target : 60;
+    const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
   }
   return 0;
 }
