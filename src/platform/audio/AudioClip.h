@@ -1,6 +1,7 @@
 #pragma once
-// An immutable piece of sound: mono 32-bit float samples at the engine's one sample rate.
-// Clips are shared assets: the library builds them once and hands out shared pointers.
+// An immutable piece of sound: mono 16-bit samples at the engine's one sample rate (synthesized in
+// floats, kept in half the memory). Clips are shared assets: the library builds them once and hands
+// out shared pointers.
 //
 // A clip may be made later than it is handed out (music, whose synthesis is the slow part of
 // start-up): its samples come from a recipe, run on first use or ahead of it by a worker. Reading
@@ -9,33 +10,46 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace inkleap {
 
+// How clips are shared (below): immutable once made.
+
 // Samples per second of every clip and of the mixer's output.
 inline constexpr int SAMPLE_RATE = 44100;
 
 // A named run of samples; `loops` marks music whose end runs straight into its start.
+struct AudioClip;
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
 struct AudioClip {
-  using Recipe = std::function<std::vector<float>()>;
+  // Makes a finished clip whose samples a clip made later takes.
+  using Recipe = std::function<ClipPtr()>;
+  // A sample's value as a float: full scale, 32767, is 1.
+  static constexpr float SAMPLE_SCALE = 1.0f / 32767.0f;
 
   std::string name;
   bool loops = false;  // music: the end joins the start seamlessly
 
   AudioClip() = default;
-  AudioClip(std::string clipName, std::vector<float> made, bool loop);
+  // Samples nominally in [-1, 1] (clamped there), stored as 16-bit.
+  AudioClip(std::string clipName, const std::vector<float>& made, bool loop);
   // A clip whose samples `recipe` makes when first needed (it must make some).
   AudioClip(std::string clipName, Recipe recipe, bool loop);
 
-  // The samples, mono, nominally in [-1, 1]; made first when they are not yet (blocking).
-  const std::vector<float>& Samples() const;
+  // The samples, mono, full scale 32767; made first when they are not yet (blocking).
+  std::span<const int16_t> Samples() const;
+  // Sample `i` as a float, as the mixer reads it.
+  float SampleAt(size_t i) const { return static_cast<float>(Samples()[i]) * SAMPLE_SCALE; }
   // The samples when made, else null; never waits (the audio thread).
-  const std::vector<float>* SamplesIfMade() const;
+  const std::vector<int16_t>* SamplesIfMade() const;
   // Makes the samples now unless they are made (a worker's call).
   void Make() const;
   // True when the clip has no samples; a clip still to be made has some.
@@ -47,14 +61,11 @@ struct AudioClip {
   double DurationSeconds() const { return static_cast<double>(Frames()) / SAMPLE_RATE; }
 
  private:
-  mutable std::vector<float> samples_;
+  mutable std::vector<int16_t> samples_;
   mutable Recipe recipe_;
   mutable std::once_flag making_;
   mutable std::atomic<bool> made_{true};
 };
-
-// How clips are shared: immutable once made.
-using ClipPtr = std::shared_ptr<const AudioClip>;
 
 // Wraps finished samples into a shared clip.
 ClipPtr MakeClip(std::string name, std::vector<float> samples, bool loops = false);

@@ -148,22 +148,23 @@ void AudioMixer::MixInto(float* out, int frames, int channels) {
 void AudioMixer::MixChunk(float* effects, float* music, int frames) {
   for (Voice& voice : voices_) {
     if (!voice.active) continue;
-    const std::vector<float>* made = voice.clip->SamplesIfMade();
+    const std::vector<int16_t>* made = voice.clip->SamplesIfMade();
     if (made == nullptr) continue;  // starts once made
-    const std::vector<float>& samples = *made;
+    const std::vector<int16_t>& samples = *made;
     const size_t count = std::min<size_t>(frames, samples.size() - voice.position);
-    const float* source = samples.data() + voice.position;
-    for (size_t i = 0; i < count; ++i) effects[i] += source[i] * voice.volume;
+    const int16_t* source = samples.data() + voice.position;
+    for (size_t i = 0; i < count; ++i) effects[i] += static_cast<float>(source[i]) * AudioClip::SAMPLE_SCALE * voice.volume;
     voice.position += count;
     if (voice.position >= samples.size()) voice.active = false;
   }
   if (!musicPlaying_) return;
-  const std::vector<float>* made = music_->SamplesIfMade();
+  const std::vector<int16_t>* made = music_->SamplesIfMade();
   if (made == nullptr) return;  // silent until the worker has made it
-  const std::vector<float>& samples = *made;
+  const std::vector<int16_t>& samples = *made;
   for (int i = 0; i < frames;) {
     const size_t count = std::min<size_t>(frames - i, samples.size() - musicPosition_);
-    std::copy_n(samples.data() + musicPosition_, count, music + i);
+    const int16_t* source = samples.data() + musicPosition_;
+    for (size_t k = 0; k < count; ++k) music[i + static_cast<int>(k)] = static_cast<float>(source[k]) * AudioClip::SAMPLE_SCALE;
     i += static_cast<int>(count);
     musicPosition_ += count;
     if (musicPosition_ < samples.size()) continue;

@@ -165,7 +165,7 @@ ClipPtr SpinJingle() {
 void AddMusic(std::vector<ClipPtr>& clips) {
   // Made when first needed (or by the library's worker): most of start-up's synthesis is here.
   auto later = [&clips](std::string name, ClipPtr (*theme)(), bool loops) {
-    clips.push_back(MakeLaterClip(std::move(name), [theme] { return theme()->Samples(); }, loops));
+    clips.push_back(MakeLaterClip(std::move(name), [theme] { return theme(); }, loops));
   };
   later("theme", MenuTheme, true);
   later("halloweenTheme", HalloweenTheme, true);

@@ -38,9 +38,8 @@ Result<void> WriteWav(const AudioClip& clip, const std::string& path) {
   PutLittleEndian(bytes, 8 * BYTES_PER_SAMPLE, 2);                // bits per sample
   PutTag(bytes, "data");
   PutLittleEndian(bytes, dataBytes, 4);
-  for (float sample : clip.Samples()) {
-    const auto value = static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-    PutLittleEndian(bytes, static_cast<uint16_t>(value), 2);
+  for (int16_t sample : clip.Samples()) {
+    PutLittleEndian(bytes, static_cast<uint16_t>(sample), 2);
   }
 
   std::ofstream file(path, std::ios::binary | std::ios::trunc);

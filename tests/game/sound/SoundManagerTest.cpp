@@ -35,7 +35,7 @@ TEST_F(SoundManagerTest, EffectPlaysAtItsVolume) {
   manager_->PlaySFX(SFX::clickSFX, 0.4f);  // samples of 0.5
   float sample = 0.0f;
   mixer_.MixInto(&sample, 1);
-  EXPECT_NEAR(sample, 0.2f, 1e-6f);
+  EXPECT_NEAR(sample, 0.2f, 0.4f / 32767.0f);  // clips keep 16-bit samples: within a step
 }
 
 TEST_F(SoundManagerTest, MusicSwitchOffLoadsPausedAndBlocksChanges) {

@@ -19,13 +19,16 @@ ClipPtr RampClip(size_t frames, float start, float step, bool loops = false) {
 
 ClipPtr ConstantClip(size_t frames, float value) { return MakeClip("constant", std::vector<float>(frames, value)); }
 
+// A value as a clip keeps it: to the nearest 16-bit step.
+float Stored(float value) { return ConstantClip(1, value)->SampleAt(0); }
+
 std::vector<float> Mix(AudioMixer& mixer, int frames, int channels = 1) {
   std::vector<float> out(static_cast<size_t>(frames) * channels, 123.0f);
   mixer.MixInto(out.data(), frames, channels);
   return out;
 }
 
-float SampleOr0(const ClipPtr& clip, size_t i) { return i < clip->Samples().size() ? clip->Samples()[i] : 0.0f; }
+float SampleOr0(const ClipPtr& clip, size_t i) { return i < clip->Samples().size() ? clip->SampleAt(i) : 0.0f; }
 
 TEST(AudioMixer, OverlappingEffectsMixAsTheirSumInEveryChannel) {
   AudioMixer mixer;
@@ -50,9 +53,11 @@ TEST(AudioMixer, AFullPoolReplacesTheOldestEffectAndEndedVoicesAreReused) {
     for (int k = 0; k < AudioMixer::VOICE_COUNT; ++k) mixer.PlayEffect(ConstantClip(1000, (k + 1) / 1000.0f));
   };
   playAll();
-  EXPECT_NEAR(Mix(mixer, 10)[9], AudioMixer::VOICE_COUNT * (AudioMixer::VOICE_COUNT + 1) / 2 / 1000.0f, 1e-5f);
+  float all = 0.0f;
+  for (int k = 0; k < AudioMixer::VOICE_COUNT; ++k) all += Stored((k + 1) / 1000.0f);
+  EXPECT_NEAR(Mix(mixer, 10)[9], all, 1e-5f);
   mixer.PlayEffect(ConstantClip(1000, 0.5f));
-  const float withoutFirst = AudioMixer::VOICE_COUNT * (AudioMixer::VOICE_COUNT + 1) / 2 / 1000.0f - 0.001f + 0.5f;
+  const float withoutFirst = all - Stored(0.001f) + Stored(0.5f);
   EXPECT_NEAR(Mix(mixer, 1)[0], withoutFirst, 1e-5f) << "the first started, and only it, was replaced";
   EXPECT_EQ(mixer.ActiveEffectCount(), AudioMixer::VOICE_COUNT);
 
@@ -65,7 +70,7 @@ TEST(AudioMixer, AFullPoolReplacesTheOldestEffectAndEndedVoicesAreReused) {
   mixer.PlayEffect(ConstantClip(5, 0.3f));
   Mix(mixer, 10);
   mixer.PlayEffect(ConstantClip(1000, 0.2f));
-  EXPECT_NEAR(Mix(mixer, 1)[0], (AudioMixer::VOICE_COUNT - 1) * 0.01f + 0.2f, 1e-5f);
+  EXPECT_NEAR(Mix(mixer, 1)[0], (AudioMixer::VOICE_COUNT - 1) * Stored(0.01f) + Stored(0.2f), 1e-5f);
 }
 
 TEST(AudioMixer, PauseAndResumeKeepTheMusicPosition) {
@@ -74,7 +79,7 @@ TEST(AudioMixer, PauseAndResumeKeepTheMusicPosition) {
   mixer.PlayMusic(music);
   EXPECT_TRUE(mixer.IsMusicPlaying());
   auto out = Mix(mixer, 100);
-  for (size_t i = 0; i < 100; ++i) ASSERT_EQ(out[i], music->Samples()[i]);
+  for (size_t i = 0; i < 100; ++i) ASSERT_EQ(out[i], music->SampleAt(i));
 
   mixer.PauseMusic();
   EXPECT_FALSE(mixer.IsMusicPlaying());
@@ -83,7 +88,7 @@ TEST(AudioMixer, PauseAndResumeKeepTheMusicPosition) {
 
   mixer.ResumeMusic();
   out = Mix(mixer, 10);
-  for (size_t i = 0; i < 10; ++i) ASSERT_EQ(out[i], music->Samples()[100 + i]) << "resumed where it paused";
+  for (size_t i = 0; i < 10; ++i) ASSERT_EQ(out[i], music->SampleAt(100 + i)) << "resumed where it paused";
 }
 
 TEST(AudioMixer, StopRewindsButKeepsTheClip) {
@@ -97,7 +102,7 @@ TEST(AudioMixer, StopRewindsButKeepsTheClip) {
   EXPECT_EQ(mixer.MusicClip(), music);
   EXPECT_EQ(Mix(mixer, 10)[5], 0.0f);
   mixer.ResumeMusic();
-  EXPECT_EQ(Mix(mixer, 1)[0], music->Samples()[0]) << "after a stop it starts over";
+  EXPECT_EQ(Mix(mixer, 1)[0], music->SampleAt(0)) << "after a stop it starts over";
 
   // Setting a clip leaves it stopped at its start; resuming without any clip does nothing.
   const ClipPtr other = RampClip(50, 0.3f, 0.0f);
@@ -105,7 +110,7 @@ TEST(AudioMixer, StopRewindsButKeepsTheClip) {
   EXPECT_FALSE(mixer.IsMusicPlaying());
   EXPECT_EQ(mixer.MusicClip(), other);
   mixer.ResumeMusic();
-  EXPECT_EQ(Mix(mixer, 1)[0], 0.3f);
+  EXPECT_EQ(Mix(mixer, 1)[0], Stored(0.3f));
   mixer.PlayMusic(nullptr);
   mixer.ResumeMusic();
   EXPECT_FALSE(mixer.IsMusicPlaying());
@@ -119,14 +124,14 @@ TEST(AudioMixer, LoopingMusicWrapsAndOneShotMusicEnds) {
   const ClipPtr loop = RampClip(300, 0.0f, 0.001f, true);
   mixer.PlayMusic(loop);
   auto out = Mix(mixer, 700);
-  for (size_t i = 0; i < 700; ++i) ASSERT_EQ(out[i], loop->Samples()[i % 300]) << "frame " << i;
+  for (size_t i = 0; i < 700; ++i) ASSERT_EQ(out[i], loop->SampleAt(i % 300)) << "frame " << i;
   EXPECT_TRUE(mixer.IsMusicPlaying());
   EXPECT_EQ(mixer.MusicPositionFrames(), 100u);
 
   const ClipPtr once = RampClip(300, 0.1f, 0.001f, false);
   mixer.PlayMusic(once);
   out = Mix(mixer, 400);
-  EXPECT_EQ(out[299], once->Samples()[299]);
+  EXPECT_EQ(out[299], once->SampleAt(299));
   for (size_t i = 300; i < 400; ++i) ASSERT_EQ(out[i], 0.0f) << "frame " << i;
   EXPECT_FALSE(mixer.IsMusicPlaying());
   EXPECT_EQ(mixer.MusicPositionFrames(), 0u);
@@ -142,12 +147,14 @@ TEST(AudioMixer, VolumesScaleAndChangesGlideWithoutAJump) {
   const ClipPtr effect = ConstantClip(SAMPLE_RATE, 0.25f);
   mixer.PlayMusic(music);
   mixer.PlayEffect(effect, 0.8f);
-  EXPECT_NEAR(Mix(mixer, 1)[0], 0.5f * (0.8f * 0.25f + 0.4f * 0.5f), 1e-6f) << "a fresh start takes the set volumes";
+  EXPECT_NEAR(Mix(mixer, 1)[0], 0.5f * (0.8f * Stored(0.25f) + 0.4f * Stored(0.5f)), 1e-6f)
+      << "a fresh start takes the set volumes";
   Mix(mixer, AudioMixer::GAIN_RAMP_FRAMES);
 
   mixer.SetMusicVolume(1.0f);
   const auto glide = Mix(mixer, AudioMixer::GAIN_RAMP_FRAMES);
-  const float before = 0.5f * (0.2f + 0.4f * 0.5f), after = 0.5f * (0.2f + 0.5f);
+  const float before = 0.5f * (0.8f * Stored(0.25f) + 0.4f * Stored(0.5f));
+  const float after = 0.5f * (0.8f * Stored(0.25f) + Stored(0.5f));
   for (size_t i = 1; i < glide.size(); ++i) {
     ASSERT_GE(glide[i], glide[i - 1]);
     ASSERT_LT(glide[i] - glide[i - 1], (after - before) / 50.0f) << "no step at frame " << i;

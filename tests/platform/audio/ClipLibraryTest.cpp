@@ -29,6 +29,13 @@ const ClipLibrary& Library() {
   return library;
 }
 
+// A clip's samples as floats, as the mixer reads them.
+std::vector<float> Floats(const AudioClip& clip) {
+  std::vector<float> out(clip.Samples().size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = clip.SampleAt(i);
+  return out;
+}
+
 float Peak(const std::vector<float>& s) {
   float peak = 0.0f;
   for (float v : s) peak = std::max(peak, std::fabs(v));
@@ -52,7 +59,7 @@ double CrossingRate(const std::vector<float>& s, size_t begin, size_t end) {
 
 // A cheap fingerprint: length, loudness, brightness, and how energy and brightness move over four quarters.
 std::vector<double> Fingerprint(const AudioClip& clip) {
-  const auto& s = clip.Samples();
+  const std::vector<float> s = Floats(clip);
   std::vector<double> features = {clip.DurationSeconds(), Rms(s, 0, s.size()), CrossingRate(s, 0, s.size())};
   for (int q = 0; q < 4; ++q) {
     const size_t begin = s.size() * q / 4, end = s.size() * (q + 1) / 4;
@@ -85,7 +92,7 @@ TEST(ClipLibrary, EffectsAreShortCleanAndSilentAtTheEdges) {
     const ClipPtr clip = Library().Get(name);
     if (clip->loops) continue;
     SCOPED_TRACE(name);
-    const auto& s = clip->Samples();
+    const std::vector<float> s = Floats(*clip);
     // The wheel's jingle plays through the whole spin; every other effect is short.
     const double longest = name == "spinmusic" ? 8.0 : 2.5;
     EXPECT_GE(clip->DurationSeconds(), 0.015);
@@ -104,7 +111,7 @@ TEST(ClipLibrary, MusicLoopsWithoutASeam) {
   for (const std::string& name : MUSIC) {
     SCOPED_TRACE(name);
     const ClipPtr clip = Library().Get(name);
-    const auto& s = clip->Samples();
+    const std::vector<float> s = Floats(*clip);
     EXPECT_GE(clip->DurationSeconds(), 8.0);
     EXPECT_LE(clip->DurationSeconds(), 20.0);
     EXPECT_LE(Peak(s), 0.9f);
@@ -142,7 +149,7 @@ TEST(ClipLibrary, EveryClipSoundsDifferent) {
 TEST(ClipLibrary, ResultStarsRiseInPitch) {
   double previous = 0.0;
   for (const char* name : {"star1", "star2", "star3"}) {
-    const auto& s = Library().Get(name)->Samples();
+    const std::vector<float> s = Floats(*Library().Get(name));
     const double rate = CrossingRate(s, 0, std::min<size_t>(s.size(), SAMPLE_RATE / 5));
     EXPECT_GT(rate, previous * 1.05) << name;
     previous = rate;
