@@ -269,7 +269,7 @@ void SoftwareCanvas::DrawRegions(const DrawList& list, Color clear, std::span<co
       uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
       std::fill(row + box.x0, row + box.x1, background);
     }
-    if (workers_ == nullptr || static_cast<size_t>(box.Area()) < THREADED_PIXELS) {
+    if (workers_ == nullptr || static_cast<size_t>(box.Area()) < THREADED_REGION_PIXELS) {
       DrawItemsIn(list, box);
       continue;
     }

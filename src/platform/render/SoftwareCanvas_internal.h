@@ -85,6 +85,9 @@ class SoftwareCanvas final : public TextureStore {
   static constexpr size_t THREADED_PIXELS = 256 * 256;
   static constexpr int MAX_THREADS = 4;
   static constexpr int BAND_ROWS = 64;
+  // A redrawn region this large is drawn in bands too; smaller ones on the caller alone, which
+  // costs less CPU than waking the workers (and an animation's box is seldom this large).
+  static constexpr size_t THREADED_REGION_PIXELS = 512 * 512;
 
   const Texture* Find(TextureId id) const;
   // Starts the band workers once the target is large enough for them.

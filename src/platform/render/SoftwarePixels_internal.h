@@ -181,6 +181,7 @@ inline void TextureSpan(uint32_t* pixel, int count, uint32_t steadyTint, const i
     const uint32_t wy = static_cast<uint32_t>((ty - static_cast<float>(iy0)) * 256.0f);
     uint32_t s;
     if constexpr (COVERAGE) {
+      if ((t00 | t10 | t01 | t11) == 0) continue;  // clear all round (most of an icon's box)
       const uint32_t ix = 256 - wx, iy = 256 - wy;
       const uint32_t upper = (t00 & 0xffu) * ix + (t10 & 0xffu) * wx;
       const uint32_t lower = (t01 & 0xffu) * ix + (t11 & 0xffu) * wx;
