@@ -1,10 +1,15 @@
 #pragma once
-// Every clip of the game, synthesized by our own code. The effects are made when the library is
-// built (a few milliseconds); the music, most of the work, is made on a worker thread started then
-// or when first needed, so start-up never waits for it. Effects and music are looked up by name.
+// Every clip of the game, synthesized by our own code. The windowed game builds the library on a
+// worker thread while the window opens (the effects, a few tens of milliseconds, then the music
+// ahead of its use); a lookup before the effects are done waits for them. Headless runs build the
+// effects at once and make each tune when it is first needed. Effects and music are looked up by
+// name.
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,11 +27,11 @@ class ClipLibrary {
   // The pencil scratches a finished stroke plays, one drawn at random each time.
   static constexpr std::array<std::string_view, 3> DRAW_CLIPS = {"draw1", "draw2", "draw3"};
 
-  // When the music is made: ahead of use on a worker (the windowed game), or at first use
-  // (headless runs, which mostly never play it).
+  // Where the clips are made: on a worker (the windowed game), or the effects at once and each
+  // tune at its first use (headless runs, which mostly never play music).
   enum class MusicMaking { onWorker, onFirstUse };
 
-  // Synthesizes the effects now and the music as `music` says.
+  // Synthesizes the clips as `music` says.
   explicit ClipLibrary(MusicMaking music = MusicMaking::onFirstUse);
   ~ClipLibrary();
   ClipLibrary(const ClipLibrary&) = delete;
@@ -35,13 +40,20 @@ class ClipLibrary {
   // The clip called `name`, or null when there is none.
   ClipPtr Get(std::string_view name) const;
   // Every clip's name, in the order they were built.
-  const std::vector<std::string>& Names() const { return names_; }
+  const std::vector<std::string>& Names() const;
 
  private:
+  // Makes the effects and the music's clips (to be made later) and lists them.
+  void Build();
+  void WaitUntilBuilt() const;
+
   std::map<std::string, ClipPtr, std::less<>> clips_;
   std::vector<std::string> names_;
   std::vector<ClipPtr> later_;  // the clips still to make, in the order the worker makes them
-  std::thread worker_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable builtSignal_;
+  std::atomic<bool> built_{false};
+  std::thread worker_;  // last: started once the rest is set up
 };
 
 }  // namespace inkleap

@@ -160,8 +160,11 @@ void Engine::OpenNotifications(const std::filesystem::path& dataDir) {
 }
 
 // The window (or, headless, an offscreen image that only draws for screenshots), fonts, icons,
-// and the audio output with every clip synthesized.
+// and the audio output. The clips are synthesized on a worker from the start, while the window
+// opens; the audio device opens on another once the window is up.
 Result<void> Engine::OpenPresentation() {
+  clips_ = std::make_unique<ClipLibrary>(config_.headless ? ClipLibrary::MusicMaking::onFirstUse
+                                                         : ClipLibrary::MusicMaking::onWorker);
   if (config_.headless) {
     backend_ = std::make_unique<OffscreenBackend>(static_cast<int>(config_.windowSize.x),
                                                   static_cast<int>(config_.windowSize.y));
@@ -183,8 +186,6 @@ Result<void> Engine::OpenPresentation() {
   if (!fonts) return Error{fonts.ErrorMessage()};
   fonts_ = std::move(fonts).Value();
   glyphs_ = std::make_unique<GlyphAtlas>(*fonts_, backend_->Textures());
-  clips_ = std::make_unique<ClipLibrary>(config_.headless ? ClipLibrary::MusicMaking::onFirstUse
-                                                         : ClipLibrary::MusicMaking::onWorker);
   mixer_ = std::make_unique<AudioMixer>();
   audioDevice_ = config_.headless ? OpenAudioOutput(*mixer_, true) : OpenAudioOutputInBackground(*mixer_);
   return {};

@@ -74,10 +74,13 @@ struct FontLibrary::Impl {
     for (size_t i = 0; i < files.size(); ++i) {
       if (files[i].info.path == info.path && files[i].info.index == info.index) return static_cast<int>(i);
     }
-    std::ifstream in(info.path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return -1;
-    if (bytes.empty()) return -1;
+    // In one read: a font is a megabyte, too much to take a character at a time at start-up.
+    std::ifstream in(info.path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size <= 0) return -1;
+    std::vector<char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return -1;
     files.push_back({info, std::move(bytes)});
     return static_cast<int>(files.size() - 1);
   }
