@@ -36,7 +36,7 @@ struct DrawListItem {
   uint32_t firstVertex = 0, vertexCount = 0;
   uint32_t firstIndex = 0, indexCount = 0;
   uint32_t firstCommand = 0, commandCount = 0;
-  // Some index points at a vertex before the item's own (then the item cannot be compared alone).
+  // Some index points at a vertex outside the item's own (then the item cannot be compared alone).
   bool borrows = false;
 };
 
@@ -69,9 +69,14 @@ class DrawList {
   std::vector<DrawVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<DrawCommand> commands_;
+  // Lists (or updates) the open item as it stands.
+  void CloseOpenItem() const;
+
   // Closed items, plus the open one (closed on demand by Items()).
   mutable std::vector<DrawListItem> items_;
-  mutable DrawListItem open_;
+  size_t closed_ = 0;             // items_ before this are closed for good
+  mutable size_t checked_ = 0;    // items_ before this have `borrows` worked out
+  DrawListItem open_;
   bool itemHasCommand_ = false;  // the open item has begun a command of its own
   TextureId texture_ = NO_TEXTURE;
   std::optional<Rect> clip_;

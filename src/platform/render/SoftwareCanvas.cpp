@@ -177,7 +177,7 @@ void SoftwareCanvas::DrawRows(const DrawList& list, int rowBegin, int rowEnd, bo
         const Reach& reach = reaches_[i / 3];
         if (reach.bottom <= clip.y0 || reach.top >= clip.y1) continue;  // in other bands
       }
-      DrawTriangle(vertices.data(), &indices[i], texture, clip);
+      DrawTriangle<false>(vertices.data(), &indices[i], texture, clip);
     }
   }
 }
@@ -247,7 +247,7 @@ void SoftwareCanvas::DrawItemsIn(const DrawList& list, const PixelBox& box) {
         if (texture == nullptr) continue;
       }
       const uint32_t end = command.firstIndex + command.indexCount;
-      for (uint32_t k = command.firstIndex; k + 3 <= end; k += 3) DrawTriangle(vertices, indices + k, texture, clip);
+      for (uint32_t k = command.firstIndex; k + 3 <= end; k += 3) DrawTriangle<true>(vertices, indices + k, texture, clip);
     }
   }
 }

@@ -105,7 +105,10 @@ class SoftwareCanvas final : public TextureStore {
   static uint32_t Background(Color clear);
   // Draws the items that reach into `box` there (the corners ready).
   void DrawItemsIn(const DrawList& list, const PixelBox& box);
-  // Draws the triangle of the three indices at `index` within the clip box.
+  // Draws the triangle of the three indices at `index` within the clip box. CUT when the box may
+  // cut runs short of the command's own clip (a redrawn region): runs then interpolate from their
+  // anchor; a full frame (CUT false) pays nothing for that.
+  template <bool CUT>
   void DrawTriangle(const DrawVertex* vertices, const uint32_t* index, const Texture* texture, const ClipBox& clip);
 
   int width_;

@@ -47,7 +47,7 @@ struct Planes {
 // lies in [left, right), within the clip box. Interpolation starts at xAnchor and steps to xBegin:
 // the anchor depends on the command's clip alone, not on a damaged region cutting the row, so a
 // region redrawn alone gets the same pixels, bit for bit, as the whole picture drawn at once.
-template <class Span>
+template <bool CUT, class Span>
 inline void WalkRows(const Triangle& t, Span&& span) {
   const Vec2 p0 = t.p[0], p1 = t.p[1], p2 = t.p[2];
   // Edge slopes (x per row). Both triangles of a shared edge see it from its upper end, so they
@@ -72,7 +72,7 @@ inline void WalkRows(const Triangle& t, Span&& span) {
     const int left = CeilToInt(Lower(xa, xb) - 0.5f);
     const int xBegin = std::max(clipX0, left);
     const int xEnd = std::min(clipX1, CeilToInt(Higher(xa, xb) - 0.5f));
-    if (xBegin < xEnd) span(pixels + static_cast<size_t>(y) * stride, std::max(anchorX0, left), xBegin, xEnd, yc);
+    if (xBegin < xEnd) span(pixels + static_cast<size_t>(y) * stride, CUT ? std::max(anchorX0, left) : xBegin, xBegin, xEnd, yc);
   }
 }
 
@@ -92,22 +92,24 @@ inline void SkipTexels(float& u, float& v, const Planes& planes, int count) {
 }
 
 // One colour throughout: a plain fill, or one blend.
+template <bool CUT>
 void FillFlat(const Triangle& t, uint32_t word) {
   const uint32_t a = software::AlphaOf(word);
   if (a == 255) {
-    WalkRows(t, [word](uint32_t* row, int, int x0, int x1, float) { std::fill(row + x0, row + x1, word); });
+    WalkRows<CUT>(t, [word](uint32_t* row, int, int x0, int x1, float) { std::fill(row + x0, row + x1, word); });
   } else if (a != 0) {
-    WalkRows(t, [word, a](uint32_t* row, int, int x0, int x1, float) {
+    WalkRows<CUT>(t, [word, a](uint32_t* row, int, int x0, int x1, float) {
       software::BlendSpan(row + x0, x1 - x0, word, a);
     });
   }
 }
 
 // One straight colour (its alpha byte 255) under a plane of alpha: a fringe.
+template <bool CUT>
 void FillFade(const Triangle& t, uint32_t color, const Planes& planes) {
   const int32_t step = static_cast<int32_t>(planes.dx[3] * ONE);
   const float x0 = t.p[0].x, y0 = t.p[0].y;
-  WalkRows(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
+  WalkRows<CUT>(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
     const int32_t alpha = Stepped(planes.FixedAt(3, static_cast<float>(xAnchor) + 0.5f - x0, yc - y0), step,
                                   xBegin - xAnchor);
     software::FadeSpan(row + xBegin, xEnd - xBegin, color, alpha, step);
@@ -115,11 +117,12 @@ void FillFade(const Triangle& t, uint32_t color, const Planes& planes) {
 }
 
 // Colour varying over the triangle: gradients.
+template <bool CUT>
 void FillShaded(const Triangle& t, const Planes& planes) {
   int32_t step[4];
   for (int k = 0; k < 4; ++k) step[k] = static_cast<int32_t>(planes.dx[k] * ONE);
   const float x0 = t.p[0].x, y0 = t.p[0].y;
-  WalkRows(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
+  WalkRows<CUT>(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
     const float ox = static_cast<float>(xAnchor) + 0.5f - x0, oy = yc - y0;
     int32_t color[4];
     for (int k = 0; k < 4; ++k) color[k] = Stepped(planes.FixedAt(k, ox, oy), step[k], xBegin - xAnchor);
@@ -128,7 +131,7 @@ void FillShaded(const Triangle& t, const Planes& planes) {
 }
 
 // A texture times the colour, which mostly is one tint over the whole triangle.
-template <bool COVERAGE>
+template <bool CUT, bool COVERAGE>
 void FillTextured(const Triangle& t, const Planes& planes, const software::TexelGrid& grid) {
   int32_t step[4];
   bool steady = true;
@@ -142,7 +145,7 @@ void FillTextured(const Triangle& t, const Planes& planes, const software::Texel
     int32_t color[4];
     for (int k = 0; k < 4; ++k) color[k] = planes.FixedAt(k, 0.0f, 0.0f);
     const uint32_t tint = software::ShadeAt(color);
-    WalkRows(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
+    WalkRows<CUT>(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
       const float ox = static_cast<float>(xAnchor) + 0.5f - x0, oy = yc - y0;
       float u = planes.f0[4] + planes.dx[4] * ox + planes.dy[4] * oy;
       float v = planes.f0[5] + planes.dx[5] * ox + planes.dy[5] * oy;
@@ -152,7 +155,7 @@ void FillTextured(const Triangle& t, const Planes& planes, const software::Texel
     });
     return;
   }
-  WalkRows(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
+  WalkRows<CUT>(t, [&](uint32_t* row, int xAnchor, int xBegin, int xEnd, float yc) {
     const float ox = static_cast<float>(xAnchor) + 0.5f - x0, oy = yc - y0;
     int32_t color[4];
     for (int k = 0; k < 4; ++k) color[k] = Stepped(planes.FixedAt(k, ox, oy), step[k], xBegin - xAnchor);
@@ -166,6 +169,7 @@ void FillTextured(const Triangle& t, const Planes& planes, const software::Texel
 
 }  // namespace
 
+template <bool CUT>
 void SoftwareCanvas::DrawTriangle(const DrawVertex* vertices, const uint32_t* index, const Texture* texture,
                                   const ClipBox& clip) {
   // Top to bottom (left to right on a level), ties kept in list order. Each corner's place is the
@@ -214,7 +218,7 @@ void SoftwareCanvas::DrawTriangle(const DrawVertex* vertices, const uint32_t* in
         std::memcmp(k[0]->color, k[1]->color, sizeof(float) * 3) == 0 &&
         std::memcmp(k[0]->color, k[2]->color, sizeof(float) * 3) == 0) {
       const float* f = k[0]->color;
-      FillFlat(t, Pack(ToByte(f[0]), ToByte(f[1]), ToByte(f[2]), ToByte(f[3])));
+      FillFlat<CUT>(t, Pack(ToByte(f[0]), ToByte(f[1]), ToByte(f[2]), ToByte(f[3])));
       return;
     }
     const Color& c0 = vertices[sorted[0]].color;
@@ -223,13 +227,13 @@ void SoftwareCanvas::DrawTriangle(const DrawVertex* vertices, const uint32_t* in
     if (c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.r == c2.r && c0.g == c2.g && c0.b == c2.b) {
       // One colour whose alpha varies (a fringe): only alpha needs interpolating.
       colorPlane(3);
-      FillFade(t, k[0]->tone, planes);
+      FillFade<CUT>(t, k[0]->tone, planes);
       return;
     }
   }
   for (int c = 0; c < 4; ++c) colorPlane(c);
   if (texture == nullptr) {
-    FillShaded(t, planes);
+    FillShaded<CUT>(t, planes);
     return;
   }
   const Vec2 uv0 = vertices[sorted[0]].uv, uv1 = vertices[sorted[1]].uv, uv2 = vertices[sorted[2]].uv;
@@ -237,10 +241,13 @@ void SoftwareCanvas::DrawTriangle(const DrawVertex* vertices, const uint32_t* in
   plane(5, uv0.y, uv1.y, uv2.y);
   const software::TexelGrid grid{texture->texels.data(), texture->width, texture->height, texture->colored == 0};
   if (grid.coverage) {
-    FillTextured<true>(t, planes, grid);
+    FillTextured<CUT, true>(t, planes, grid);
   } else {
-    FillTextured<false>(t, planes, grid);
+    FillTextured<CUT, false>(t, planes, grid);
   }
 }
+
+template void SoftwareCanvas::DrawTriangle<false>(const DrawVertex*, const uint32_t*, const Texture*, const ClipBox&);
+template void SoftwareCanvas::DrawTriangle<true>(const DrawVertex*, const uint32_t*, const Texture*, const ClipBox&);
 
 }  // namespace inkleap
