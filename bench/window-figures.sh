@@ -9,12 +9,13 @@
 #   bench/window-figures.sh [BUILD_DIR] [LEVEL]      (build/release and normal/1 by default)
 #
 # Needs Xvfb and xdotool, and the build's inkleap, inkleap-window-probe and libinkleap-alloc-count.
+# INKLEAP_GAME=PATH measures another build's game with this build's tools (before and after).
 # The game runs as a player starts it: its own choice of presenter, the machine's audio (none here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 level=${2:-normal/1}
-game=$build/bin/inkleap
+game=${INKLEAP_GAME:-$build/bin/inkleap}
 probe=$build/bin/inkleap-window-probe
 counter=$build/lib/libinkleap-alloc-count.so
 for f in "$game" "$probe" "$counter"; do
