@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The windowed game's figures under a virtual X server (no GPU), one line each:
 #   idle-cpu-percent     CPU of one core in a level with no input, 3 s to 13 s after launch
-#   drawing-cpu-percent  the same while the mouse draws strokes all the time
+#   drawing-cpu-percent  the same while the mouse draws, restarting the level between strokes
 #   first-frame-ms       launch until the first picture shows, by polling the screen
 #   peak-rss-mb          peak resident memory in the idle level
 #   allocations-per-frame-idle / -drawing   operator new calls per frame (the game's C++ code)
@@ -39,39 +39,42 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "window-figures: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 
-# One run of the game, fresh data each time: prints the probe's lines.
-run() {  # run NAME [ENV...]
-  local name=$1; shift
+# One run of the game in a level, fresh data each time: prints the probe's lines.
+run() {  # run NAME LEVEL [ENV...]
+  local name=$1 at=$2; shift 2
   rm -rf "$work/data"
-  env "$@" "$probe" --from 3 --to 13 -- "$game" --level "$level" --data-dir "$work/data" \
+  env "$@" "$probe" --from 3 --to 13 -- "$game" --level "$at" --data-dir "$work/data" \
     >"$work/$name.out" 2>"$work/$name.log"
 }
 
-# Strokes across the upper part of the draw area, from 3 s to 13 s after launch.
+# Play by drawing, from 3 s to 13 s after launch, in normal/3 (its draw area spans pixels 40..290
+# by 135..420): a stroke of about a second, the level restarted with its retry button before
+# the next (a stroke spends a third of the ink), the lines falling on the floor meanwhile.
+draw_level=normal/3
 draw() {
-  sleep 3
-  local moves=() y x
-  for stroke in $(seq 0 9); do
-    y=$((220 + (stroke % 5) * 30))
-    moves+=(mousemove 120 "$y" mousedown 1)
-    for step in $(seq 0 45); do
-      x=$((120 + (step % 15) * 20)); [ $(((step / 15) % 2)) -eq 1 ] && x=$((420 - (step % 15) * 20))
+  sleep 2.5
+  local moves=(mousemove 270 660 click 1 sleep 0.5) y x
+  for stroke in $(seq 0 5); do
+    y=$((170 + (stroke % 3) * 60))
+    moves+=(mousemove 490 40 click 1 sleep 0.4 mousemove 60 "$y" mousedown 1)
+    for step in $(seq 0 40); do
+      x=$((60 + (step % 14) * 15)); [ $(((step / 14) % 2)) -eq 1 ] && x=$((270 - (step % 14) * 15))
       moves+=(mousemove "$x" $((y + step / 3)) sleep 0.02)
     done
-    moves+=(mouseup 1 sleep 0.05)
+    moves+=(mouseup 1 sleep 0.3)
   done
   xdotool "${moves[@]}"
 }
 
 figure() { awk -v k="$2" '$1 == k { print $2 }' "$work/$1.out"; }
 
-run idle
+run idle "$level"
 draw & drawer=$!
-run drawing
+run drawing "$draw_level"
 wait "$drawer" || true
-run allocs-idle LD_PRELOAD="$PWD/$counter" INKLEAP_ALLOC_TO=12.5 INKLEAP_ALLOC_OUT="$work/allocs-idle.txt"
+run allocs-idle "$level" LD_PRELOAD="$PWD/$counter" INKLEAP_ALLOC_TO=12.5 INKLEAP_ALLOC_OUT="$work/allocs-idle.txt"
 draw & drawer=$!
-run allocs-drawing LD_PRELOAD="$PWD/$counter" INKLEAP_ALLOC_TO=12.5 INKLEAP_ALLOC_OUT="$work/allocs-drawing.txt"
+run allocs-drawing "$draw_level" LD_PRELOAD="$PWD/$counter" INKLEAP_ALLOC_TO=12.5 INKLEAP_ALLOC_OUT="$work/allocs-drawing.txt"
 wait "$drawer" || true
 
 per_frame() { awk '{ if ($2 > 0) printf "%.1f (%d frames)\n", $4 / $2, $2; else print "none" }' "$1" 2>/dev/null || echo none; }
