@@ -21,7 +21,8 @@ std::vector<std::pair<std::string, bool>> Gates(const GradeResult& r) {
   return {
       {"hint", r.hintWon && r.hintMedals == 3},
       {"luck", waived || r.LuckRate() <= LUCK_GATE},
-      {"medals", waived || r.threeMedalWins == 0},
+      // The one touch a one-touch level asks for is its 3-medal answer, however it is drawn.
+      {"medals", waived || r.oneTouch || r.threeMedalWins == 0},
       {"touch", waived || r.oneTouch || !r.SingleTouchWins()},
       // A level whose answer is one touch is solved by the smallest dash there is.
       {"shortcut", waived || r.oneTouch || r.SolverKeeps() <= SHORTCUT_GATE},

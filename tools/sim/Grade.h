@@ -2,7 +2,7 @@
 // inkleap-sim grade's figures for one level and the gates every shipped level passes:
 //   hint     its hint lines win with 3 medals;
 //   luck     outside tutorials, unthinking strokes win at most 1 time in 10;
-//   medals   outside tutorials, no unthinking stroke earns 3 medals;
+//   medals   outside tutorials and one-touch levels, no unthinking stroke earns 3 medals;
 //   touch    outside tutorials and one-touch levels, no single tap or straight line wins
 //            (one drawn without thinking, or one the search tries);
 //   shortcut the cheapest win the search finds keeps at most 85 % of maxInk (outside tutorials
