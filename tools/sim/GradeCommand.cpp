@@ -66,7 +66,9 @@ std::string Row(const GradeResult& r) {
   for (const auto& [name, holds] : Gates(r)) {
     if (!holds) failed += (failed.empty() ? "" : ", ") + name;
   }
-  const std::string effort = r.solver.explorationWins > 0 ? std::to_string(r.solver.firstWin) : "-";
+  // A search the clock cut short is marked: its figures may not repeat.
+  const std::string effort = (r.solver.explorationWins > 0 ? std::to_string(r.solver.firstWin) : "-") +
+                             (r.solver.stoppedByClock ? " (cut)" : "");
   std::ostringstream row;
   row << "| " << r.level << (r.tutorial ? " (t)" : r.oneTouch ? " (1)" : "") << " | " << r.wins << "/" << r.tries
       << " " << Fixed(100 * r.LuckRate(), 1) << "% | " << r.threeMedalWins << " | "

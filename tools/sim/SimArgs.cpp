@@ -64,7 +64,7 @@ std::string SimUsage() {
          "  grade LEVEL... [--json] [--seconds S] [--trials N] [--tries N]\n"
          "                                         difficulty and fairness in figures, gate by gate\n"
          "LEVEL is normal/7, hardest/3, challenge/1 or a path to a level file.\n"
-         "flags: --seed N (default 1), --seconds S (default 20; solve and grade: 60, the search's bound),\n"
+         "flags: --seed N (default 1), --seconds S (default 20; solve and grade: 600, the search's bound),\n"
          "  --jobs N (default INKLEAP_JOBS or half the cores), --levels DIR, --log\n";
 }
 

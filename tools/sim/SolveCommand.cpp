@@ -14,7 +14,8 @@ namespace inkleap::sim {
 
 namespace {
 
-constexpr double DEFAULT_SOLVE_SECONDS = 60.0;
+// Generous: the trial budget ends a search first, so a run repeats; the clock only stops a runaway.
+constexpr double DEFAULT_SOLVE_SECONDS = 600.0;
 constexpr int DEFAULT_SOLVE_TRIALS = 600;
 
 double Round3(double value) { return Rounded(value, 3); }

@@ -22,7 +22,7 @@ namespace inkleap::sim {
 struct SolveOptions {
   uint64_t seed = 1;
   int trials = 600;         // most trials played (the search's budget)
-  double seconds = 60.0;    // wall-clock bound; the search stops at the first batch past it
+  double seconds = 600.0;   // wall-clock bound; the search stops at the first batch past it
   int jobs = 1;             // processes playing a batch
   bool fromHint = false;    // also refine the level's hint lines (grade's check for shortcuts)
 };
