@@ -2,7 +2,10 @@
 # The windowed game's figures under a virtual X server (no GPU), one line each:
 #   idle-cpu-percent     CPU of one core in a level with no input, 3 s to 13 s after launch
 #   drawing-cpu-percent  the same while the mouse draws, restarting the level between strokes
-#   first-frame-ms       launch until the first picture shows, by polling the screen
+#   first-frame-ms       launch into the level until the first picture shows, by polling the screen
+#   launch-first-frame-ms  the same for the game started as a player starts it (no level named)
+#   launch-menu-ms       that start until the first picture gives way to the next (the loading
+#                        screen to the menu): a quarter of the polled pixels changed
 #   peak-rss-mb          peak resident memory in the idle level
 #   allocations-per-frame-idle / -drawing   operator new calls per frame (the game's C++ code)
 #
@@ -43,7 +46,9 @@ export DISPLAY=:$(cat "$work/display")
 run() {  # run NAME LEVEL [ENV...]
   local name=$1 at=$2; shift 2
   rm -rf "$work/data"
-  env "$@" "$probe" --from 3 --to 13 -- "$game" --level "$at" --data-dir "$work/data" \
+  local where=()
+  [ -z "$at" ] || where=(--level "$at")
+  env "$@" "$probe" --from 3 --to 13 -- "$game" "${where[@]}" --data-dir "$work/data" \
     >"$work/$name.out" 2>"$work/$name.log"
 }
 
@@ -68,6 +73,7 @@ draw() {
 
 figure() { awk -v k="$2" '$1 == k { print $2 }' "$work/$1.out"; }
 
+run launch ""
 run idle "$level"
 draw & drawer=$!
 run drawing "$draw_level"
@@ -81,6 +87,8 @@ per_frame() { awk '{ if ($2 > 0) printf "%.1f (%d frames)\n", $4 / $2, $2; else 
 echo "idle-cpu-percent $(figure idle cpu-percent)"
 echo "drawing-cpu-percent $(figure drawing cpu-percent)"
 echo "first-frame-ms $(figure idle first-frame-ms)"
+echo "launch-first-frame-ms $(figure launch first-frame-ms)"
+echo "launch-menu-ms $(figure launch change-ms)"
 echo "peak-rss-mb $(figure idle peak-rss-mb)"
 echo "allocations-per-frame-idle $(per_frame "$work/allocs-idle.txt")"
 echo "allocations-per-frame-drawing $(per_frame "$work/allocs-drawing.txt")"

@@ -1,5 +1,7 @@
 // Launches a windowed program on the X display in DISPLAY and measures it from outside:
 //   first-frame-ms   launch until the screen first shows something where the window opens
+//   change-ms        launch until the screen has changed from that first picture in a quarter of
+//                    the polled pixels or more (a loading screen giving way to the menu); "none"
 //   cpu-percent      the process's CPU time (user + system, all threads) between two moments
 //   peak-rss-mb      the process's peak resident memory, read at the end of that span
 // then asks the program to quit (SIGTERM, SIGKILL after 5 s).
@@ -8,7 +10,8 @@
 //
 // The screen is polled every millisecond along the middle row and column of the window's area
 // (the top-left WIDTH x HEIGHT of the screen, from --size, 540 x 960 by default); the first poll
-// that differs from the screen before the launch is the first frame.
+// that differs from the screen before the launch is the first frame. Polling goes on until the
+// change, or the end of the span.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -146,17 +149,34 @@ int main(int argc, char** argv) {
   auto since = [&] { return std::chrono::duration<double>(Clock::now() - launched).count(); };
 
   std::optional<double> firstFrame;
-  while (!firstFrame && since() < options->from) {
+  std::optional<double> change;
+  std::vector<unsigned long> first;
+  std::optional<double> cpuFrom;
+  const auto at = [&](double seconds) {
+    return launched + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  };
+  while (!change && since() < options->to) {
     if (waitpid(pid, nullptr, WNOHANG) == pid) {
-      std::fprintf(stderr, "inkleap-window-probe: the program ended before its first frame\n");
+      std::fprintf(stderr, "inkleap-window-probe: the program ended before the span did\n");
       return 1;
     }
-    if (Sample(display, options->width, options->height) != before) firstFrame = since();
-    else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!cpuFrom && since() >= options->from) cpuFrom = CpuSeconds(pid);
+    const std::vector<unsigned long> now = Sample(display, options->width, options->height);
+    if (!firstFrame) {
+      if (now != before) {
+        firstFrame = since();
+        first = now;
+      }
+    } else if (now.size() == first.size()) {
+      size_t differing = 0;
+      for (size_t i = 0; i < now.size(); ++i) differing += now[i] != first[i] ? 1 : 0;
+      if (differing * 4 >= now.size()) change = since();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(firstFrame ? 5 : 1));
   }
-  std::this_thread::sleep_until(launched + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options->from)));
-  const double cpuFrom = CpuSeconds(pid);
-  std::this_thread::sleep_until(launched + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options->to)));
+  std::this_thread::sleep_until(at(options->from));
+  if (!cpuFrom) cpuFrom = CpuSeconds(pid);
+  std::this_thread::sleep_until(at(options->to));
   const double cpuTo = CpuSeconds(pid);
   const double peak = PeakRssMb(pid);
   Stop(pid);
@@ -164,7 +184,9 @@ int main(int argc, char** argv) {
 
   if (firstFrame) std::printf("first-frame-ms %.0f\n", *firstFrame * 1000.0);
   else std::printf("first-frame-ms none\n");
-  std::printf("cpu-percent %.1f\n", 100.0 * (cpuTo - cpuFrom) / (options->to - options->from));
+  if (change) std::printf("change-ms %.0f\n", *change * 1000.0);
+  else std::printf("change-ms none\n");
+  std::printf("cpu-percent %.1f\n", 100.0 * (cpuTo - *cpuFrom) / (options->to - options->from));
   std::printf("peak-rss-mb %.1f\n", peak);
   return 0;
 }
