@@ -152,9 +152,11 @@ inline bool IsCoverage(uint32_t word) { return word == (word & 0xffu) * 0x010101
 // fixed point from `start` varying by `step`. Coverage textures filter one channel and tint it;
 // others skip filtering where the four texels are equal (inside or outside an icon) and
 // multiplying under a white tint. Clear texels are skipped and solid ones stored.
-template <bool COVERAGE, bool STEADY>
-inline void TextureSpan(uint32_t* pixel, int count, uint32_t steadyTint, const int32_t* start, const int32_t* step,
-                        const TexelGrid& texture, float u, float v, float du, float dv) {
+// ROWS_FIXED: v does not change along the run (dv is 0, an upright texture), so the two texel rows
+// and their weight are worked out once rather than at every pixel.
+template <bool COVERAGE, bool STEADY, bool ROWS_FIXED>
+inline void TextureRun(uint32_t* pixel, int count, uint32_t steadyTint, const int32_t* start, const int32_t* step,
+                       const TexelGrid& texture, float u, float v, float du, float dv) {
   int32_t c[4] = {};
   if constexpr (!STEADY) std::copy(start, start + 4, c);
   uint32_t tint = steadyTint;
@@ -165,20 +167,33 @@ inline void TextureSpan(uint32_t* pixel, int count, uint32_t steadyTint, const i
   const float limitX = static_cast<float>(maxX), limitY = static_cast<float>(maxY);
   const size_t w = static_cast<size_t>(texture.width);
   const uint32_t* texels = texture.texels;
+  // The texel rows of a pixel and its weight between them, the same formulas either way.
+  struct Rows {
+    const uint32_t* top;
+    const uint32_t* bottom;
+    uint32_t wy;
+  };
+  auto rowsAt = [&](float vAt) {
+    const float ty = Clamp(vAt * height - 0.5f, 0.0f, limitY);
+    const int iy0 = static_cast<int>(ty), iy1 = std::min(iy0 + 1, maxY);
+    return Rows{texels + static_cast<size_t>(iy0) * w, texels + static_cast<size_t>(iy1) * w,
+                static_cast<uint32_t>((ty - static_cast<float>(iy0)) * 256.0f)};
+  };
+  Rows fixed{};
+  if constexpr (ROWS_FIXED) fixed = rowsAt(v);
   for (int i = 0; i < count; ++i, u += du, v += dv) {
     if constexpr (!STEADY) {
       tint = ShadeAt(c);
       for (int k = 0; k < 4; ++k) c[k] += step[k];
     }
     const float tx = Clamp(u * width - 0.5f, 0.0f, limitX);
-    const float ty = Clamp(v * height - 0.5f, 0.0f, limitY);
-    const int ix0 = static_cast<int>(tx), iy0 = static_cast<int>(ty);
-    const int ix1 = std::min(ix0 + 1, maxX), iy1 = std::min(iy0 + 1, maxY);
-    const uint32_t* top = texels + static_cast<size_t>(iy0) * w;
-    const uint32_t* bottom = texels + static_cast<size_t>(iy1) * w;
+    const int ix0 = static_cast<int>(tx), ix1 = std::min(ix0 + 1, maxX);
+    const Rows rows = ROWS_FIXED ? fixed : rowsAt(v);
+    const uint32_t* top = rows.top;
+    const uint32_t* bottom = rows.bottom;
     const uint32_t t00 = top[ix0], t10 = top[ix1], t01 = bottom[ix0], t11 = bottom[ix1];
     const uint32_t wx = static_cast<uint32_t>((tx - static_cast<float>(ix0)) * 256.0f);
-    const uint32_t wy = static_cast<uint32_t>((ty - static_cast<float>(iy0)) * 256.0f);
+    const uint32_t wy = rows.wy;
     uint32_t s;
     if constexpr (COVERAGE) {
       if ((t00 | t10 | t01 | t11) == 0) continue;  // clear all round (most of an icon's box)
@@ -204,6 +219,17 @@ inline void TextureSpan(uint32_t* pixel, int count, uint32_t steadyTint, const i
     }
     // Premultiplied, so an opaque source replaces the pixel and a clear one keeps it, exactly.
     pixel[i] = Over(s, pixel[i], AlphaOf(s));
+  }
+}
+
+// A run of textured pixels (see TextureRun), upright ones with their rows worked out once.
+template <bool COVERAGE, bool STEADY>
+inline void TextureSpan(uint32_t* pixel, int count, uint32_t steadyTint, const int32_t* start, const int32_t* step,
+                        const TexelGrid& texture, float u, float v, float du, float dv) {
+  if (dv == 0.0f) {
+    TextureRun<COVERAGE, STEADY, true>(pixel, count, steadyTint, start, step, texture, u, v, du, dv);
+  } else {
+    TextureRun<COVERAGE, STEADY, false>(pixel, count, steadyTint, start, step, texture, u, v, du, dv);
   }
 }
 
