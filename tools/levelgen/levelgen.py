@@ -90,7 +90,7 @@ def main():
 
     print(f"solving {len(files)} candidates", file=sys.stderr)
     solved = []
-    for line in run_sim(args.sim, ["solve"] + files + common):
+    for line in run_sim(args.sim, ["solve", "--from-hint"] + files + common):
         if " FAILED: " in line:
             print(line, file=sys.stderr)
             continue

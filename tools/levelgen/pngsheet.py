@@ -84,6 +84,7 @@ def contact_sheet(pictures, path, columns=6, factor=3, gap=6):
     cells = [shrink(*read_png(p), factor) for p in pictures]
     if not cells:
         raise ValueError("no pictures for the sheet")
+    columns = min(columns, len(cells))
     cw, ch = cells[0][0], cells[0][1]
     rows_of_cells = (len(cells) + columns - 1) // columns
     width = columns * (cw + gap) + gap

@@ -53,12 +53,22 @@ def hook(x, y, radius=0.3):
     return {"kind": "Hook", "position": [r3(x), r3(y)], "radius": r3(radius)}
 
 
-def level(description, goal, areas, static, hint_area, **holders):
+def line(a, b, step=0.2):
+    """A straight hint line from a to b with a point every `step` units."""
+    n = max(1, round(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 / step))
+    return [[r3(a[0] + (b[0] - a[0]) * i / n), r3(a[1] + (b[1] - a[1]) * i / n)] for i in range(n + 1)]
+
+
+def level(description, goal, areas, static, hint_area, lines=None, **holders):
+    """A candidate; `lines` is the template's own answer when it knows one (the search refines it),
+    else the hint is a tap in area `hint_area`."""
     a = areas[hint_area]["bounds"]
     tap = [r3((a["left"] + a["right"]) / 2), r3((a["bottom"] + a["top"]) / 2)]
     content = {"drawAreas": areas, "static": static}
     content.update({k: v for k, v in holders.items() if v})
-    content["hints"] = [{"kind": "Hint", "number": 1, "isTutorial": False, "points": [tap, [tap[0] + 0.01, tap[1]]]}]
+    lines = lines or [[tap, [tap[0] + 0.01, tap[1]]]]
+    content["hints"] = [{"kind": "Hint", "number": i + 1, "isTutorial": False, "points": points}
+                        for i, points in enumerate(lines)]
     # The writer's key order (docs/level-format.md) keeps generated files diff-friendly.
     order = ["drawAreas", "static", "blocks", "stars", "starBoxes", "goals", "hints", "objects", "collector"]
     content = {k: content[k] for k in order if k in content}
@@ -140,4 +150,26 @@ def stopper(rng):
                  starBoxes=[star_box(-1.6, 1.9, 0.5)], goals=[zone(zone_x, -2.6, 0.9, 0.8)])
 
 
-TEMPLATES = {"seesaw": seesaw, "pendulum": pendulum, "wall-drop": wall_drop, "ramp": ramp, "stopper": stopper}
+def swing_ramp(rng):
+    """The arm caught on the pin knocks the box off its shelf; a post drops it toward the pit and a
+    static ramp carries it on to its zone (normal/58)."""
+    px, py = rng.uniform(-0.95, -0.5), rng.uniform(1.9, 2.3)
+    arm = min(rng.uniform(1.6, 1.8), px + 2.5)  # the arm starts inside the area
+    pit_right = px + rng.uniform(2.2, 2.45)
+    areas = [area("Down", -2.6, px + 0.1, py - 0.15, 3.5), area("Static", px + 0.7, px + 2.2, -2.6, -0.9)]
+    static = [ground((-2.8 + px + 1.3) / 2, FLOOR_TOP - 0.4, px + 1.3 + 2.8, 0.8),
+              ground((pit_right + 2.8) / 2, FLOOR_TOP - 0.4, 2.8 - pit_right, 0.8),
+              ground(px + 0.75, py - arm - 0.35, 0.9, 0.2), ground(px + 1.95, 0.35, 0.2, 1.9),
+              ground(2.7, FLOOR_TOP + 0.35, 0.2, 0.7)]
+    zone_x = (pit_right + 2.6) / 2
+    return level("pins: the swing knocks the box off its shelf; a static ramp carries it over the pit to its zone",
+                 {"mode": 3, "totalStarBox": 1}, areas, static, 0,
+                 lines=[line((px - arm - 0.05, py + 0.02), (px + 0.05, py + 0.02)),
+                        line((px + 0.8, -1.3), (px + 2.15, -2.2))],
+                 starBoxes=[star_box(px + 0.55, py - arm + 0.0, 0.5)],
+                 goals=[zone(zone_x, FLOOR_TOP + 0.45, 2.6 - pit_right, 0.9)],
+                 objects=[hook(px, py, 0.22)])
+
+
+TEMPLATES = {
+    "swing-ramp": swing_ramp,"seesaw": seesaw, "pendulum": pendulum, "wall-drop": wall_drop, "ramp": ramp, "stopper": stopper}
