@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/results/ResultTestScene.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/ScriptedClock.h"
 #include "services/FacebookPanel.h"
 
 namespace inkleap::test {
@@ -25,6 +27,35 @@ struct OfferScene : ResultScene {
   }
   FacebookPanel* offer = nullptr;
 };
+
+TEST(FacebookPanel, ThePageOfferPaysOnAReturnAfterThreeSecondsOrMore) {
+  struct Case {
+    double awaySeconds;
+    int hints;
+  };
+  for (const Case& c : {Case{2.0, 0}, Case{3.0, 1}, Case{60.0, 1}}) {
+    SCOPED_TRACE(c.awaySeconds);
+    OfferScene s;
+    ScriptedClock clock;
+    RecordingUrlOpener browser;
+    s.scene->Services().Provide<IClock>(&clock);
+    s.scene->Services().Provide<IUrlOpener>(&browser);
+    const int before = PrefInfo::GetTotalHint();
+    s.result->Active();  // the offer shows on the result panel
+    s.offer->type = FacebookPanelType::Fanpage;
+    s.offer->Active();
+    s.offer->Select();
+    ASSERT_EQ(browser.Opened().size(), 1u) << "the game's page opens";
+    s.scene->SendApplicationFocus(false);
+    clock.AdvanceSeconds(c.awaySeconds);
+    s.scene->SendApplicationFocus(true);
+    EXPECT_EQ(PrefInfo::GetTotalHint(), before + c.hints);
+    EXPECT_EQ(s.store->GetInt("LikeFanPage"), c.hints > 0 ? 1 : 0);
+    EXPECT_FALSE(s.offer->isGoingToPage);
+    s.scene->Services().Provide<IClock>(nullptr);
+    s.scene->Services().Provide<IUrlOpener>(nullptr);
+  }
+}
 
 TEST(FacebookPanel, ShowsOnEveryTenthResultFromLevel300) {
   struct Case {
