@@ -77,6 +77,11 @@ void DrawingManager::FingerHeld(const InputState& input, const Camera& camera) {
   const Collider2D* mouseRay = physics.OverlapPoint(finger, layerGround);
   isWallDetect = mouseRay == nullptr;
 
+  // After a cancelled stroke only a new touch draws.
+  if (waitForTouch_) {
+    if (!input.PointerDown()) return;
+    waitForTouch_ = false;
+  }
   if (input.PointerDown()) {
     centerOfMass = {};
     centerOfMassCount = 0;
@@ -119,6 +124,15 @@ void DrawingManager::ClearLineList() {
   isInitLine_ = false;
   isCheckingDraw = false;
   HidePen();
+}
+
+void DrawingManager::CancelStroke() {
+  if (GameObject* open = OpenStroke()) {
+    std::erase_if(lineList, [open](const Handle<GameObject>& stroke) { return stroke.Get() == open; });
+    GetScene().Destroy(*open);
+  }
+  RenewList();
+  waitForTouch_ = true;
 }
 
 void DrawingManager::RenewList() {

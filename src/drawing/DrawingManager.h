@@ -103,6 +103,9 @@ class DrawingManager : public Component {
   void ClearLineList();
   // Abandons the open stroke (it stays, still kinematic and a trigger) without touching finished ones.
   void RenewList();
+  // Removes the open stroke and draws nothing more until the finger is lifted and
+  // put down again: what is drawn while a level restarts stays out of the next attempt.
+  void CancelStroke();
   // Strokes are drawn only while this is true (it starts true; nothing in the game clears it).
   bool CandrawL() const { return canDraw_; }
   void CandrawL(bool value) { canDraw_ = value; }
@@ -151,6 +154,7 @@ class DrawingManager : public Component {
 
   bool canDraw_ = true;
   bool isInitLine_ = false;
+  bool waitForTouch_ = false;
   bool isCheckingDraw = false;
   bool mouseDown = false;
   bool isWallDetect = true;

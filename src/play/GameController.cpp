@@ -12,6 +12,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "play/GameUI.h"
+#include "play/TutorialOverlays.h"
 #include "play/LevelGenerator.h"
 #include "play/LevelMap.h"
 #include "play/PlayServices_internal.h"
@@ -95,20 +96,26 @@ void GameController::SetUp(const LevelData& levelData) {
     if (levelData.level == FIRST_LEVEL_TUTORIAL) {
       panel->Mode1Tut();
       panel->Active();
-    } else if (levelData.level == INK_TUTORIAL) {
+    } else if (levelData.level == INK_TUTORIAL && !retrying_) {
+      // Explained once as the level opens; a retry goes straight back to drawing.
       panel->InkTut();
       panel->Active();
     }
   }
+  retrying_ = false;
 
   SetShown(tut, true);
   const bool normal = mode == GameMode::normal;
-  SetShown(tutLv4, normal && levelData.level == 4);
-  SetShown(tutLv7, normal && levelData.level == 7);
-  SetShown(tutLv10, normal && levelData.level == 10);
-  SetShown(tutLv14, normal && levelData.level == 14);
-  SetShown(tutLv18, normal && levelData.level == 18);
-  SetShown(tutLv25, normal && levelData.level == 25);
+  if (TutorialCards* cards = tut ? tut->GetComponent<TutorialCards>() : nullptr) {
+    cards->ShowFor(levelData.level, normal);
+  } else {
+    SetShown(tutLv4, normal && levelData.level == 4);
+    SetShown(tutLv7, normal && levelData.level == 7);
+    SetShown(tutLv10, normal && levelData.level == 10);
+    SetShown(tutLv14, normal && levelData.level == 14);
+    SetShown(tutLv18, normal && levelData.level == 18);
+    SetShown(tutLv25, normal && levelData.level == 25);
+  }
 
   if (DrawingManager* drawing = play::Drawing()) drawing->currentInk = static_cast<float>(map->maxInk);
   if (ui) ui->SetUp(levelData);

@@ -148,6 +148,8 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   static void SetShown(const Handle<GameObject>& object, bool shown);
 
   RoutineId slide_ = 0;
+  // The next set-up restarts the level (the ink tutorial is not shown again).
+  bool retrying_ = false;
 };
 
 }  // namespace inkleap

@@ -10,7 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "play/DataLoader.h"
+#include "drawing/DrawingManager.h"
 #include "play/GameController.h"
+#include "play/GameUI.h"
 #include "play/LevelGenerator.h"
 #include "play/PlayServices_internal.h"
 #include "progress/PrefInfo.h"
@@ -170,6 +172,11 @@ Routine GameController::WaitForConfirm() {
 }
 
 void GameController::Retry() {
+  // Nothing drawn from here on reaches the next attempt: the open stroke goes, the gate closes
+  // until the set-up opens it again, and a stroke needs a fresh touch after it.
+  retrying_ = true;
+  if (ui) ui->canPress = false;
+  if (DrawingManager* drawing = play::Drawing()) drawing->CancelStroke();
   countHint -= 1;
   if (countHint > 0 || didShowStuck) {
     play::FlashScreen();

@@ -26,6 +26,7 @@
 #include "play/GameController.h"
 #include "play/GameLayers.h"
 #include "play/GameUI.h"
+#include "play/TutorialOverlays.h"
 #include "play/format/LevelCatalogue.h"
 #include "results/ResultPanel.h"
 #include "results/ResultRewards.h"
@@ -127,6 +128,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
 
   Canvas& canvas = CreateCanvas(scene, "Canvas");
   GameUI& hud = CreateGameUI(canvas);
+  CreateTutorialOverlays(hud.GetGameObject(), game);
   MessagePanel& message = CreateMessagePanel(canvas);
   ConfirmPanel& confirm = CreateConfirmPanel(canvas);
   ResultPanel& result = CreateResultPanel(canvas);
