@@ -1,5 +1,6 @@
 #include "menu/ScreenFit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputState.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace inkleap {
@@ -31,7 +33,8 @@ ScreenFitValues FitScreen(float aspect) {
   for (const ScreenFitRow& row : ROWS) {
     if (std::fabs(aspect - row.ratio) <= SCREEN_FIT_TOLERANCE) return row.values;
   }
-  return SCREEN_FIT_FALLBACK;
+  if (aspect <= 0.0f) return SCREEN_FIT_FALLBACK;
+  return {SCREEN_FIT_FALLBACK.menuWidth, std::max(FIELD_FIT_HALF_HEIGHT, FIELD_FIT_HALF_WIDTH / aspect)};
 }
 
 ScreenFitValues FitScreen(Vec2 pixels) {
@@ -52,13 +55,27 @@ void ScreenFit::Apply(Vec2 pixels) {
     topHeight_ = menu->Size().y;
     menu->SetSize({applied_.menuWidth, topHeight_});
   }
+  FitCanvases(pixels);
+}
+
+void ScreenFit::FitCanvases(Vec2 pixels) {
+  for (Canvas* canvas : GetScene().FindComponents<Canvas>()) {
+    if (!canvas->IsRoot()) continue;
+    const Vec2 reference = canvas->ReferenceResolution();
+    canvas->SetMatchWidthOrHeight(pixels.x * reference.y > pixels.y * reference.x ? 1.0f : 0.0f);
+  }
 }
 
 void ScreenFit::Start() { Apply(CurrentScreen()); }
 
 void ScreenFit::Update() {
   const InputState* input = GetScene().Services().Find<InputState>();
-  if (input && input->Resized()) Apply(input->ScreenSize());
+  if (input && input->Resized()) {
+    Apply(input->ScreenSize());
+  } else {
+    // Canvases built later (a panel's own, the menu's) fit as soon as they exist.
+    FitCanvases(CurrentScreen());
+  }
 }
 
 Vec2 ScreenFit::CurrentScreen() const {

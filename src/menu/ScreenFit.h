@@ -32,16 +32,24 @@ inline constexpr float SCREEN_FIT_TOLERANCE = 0.02f;
 
 // The table's rows in the order they are tried (portrait phones first, then tablets).
 std::span<const ScreenFitRow> ScreenFitRows();
-// The values for any aspect that no row matches.
+// The values for a screen without a shape (no height).
 inline constexpr ScreenFitValues SCREEN_FIT_FALLBACK{257.0f, 8.0f};
+// For an aspect that no row matches (a desktop window of any shape) the camera shows the whole
+// field: at least this half height, and at least this half width.
+inline constexpr float FIELD_FIT_HALF_HEIGHT = 5.0f;
+inline constexpr float FIELD_FIT_HALF_WIDTH = 2.9f;
 
-// The values of the first row whose ratio is within SCREEN_FIT_TOLERANCE of `aspect`, else the fallback.
+// The values of the first row whose ratio is within SCREEN_FIT_TOLERANCE of `aspect`; else the
+// fallback's menu width with a camera that shows the whole field.
 ScreenFitValues FitScreen(float aspect);
 // The same for a screen of `pixels` (width, height).
 ScreenFitValues FitScreen(Vec2 pixels);
 
 // Applies the table to the scene's main camera at start and on every resize (read from the scene's
-// InputState service), and gives the menu's rectangle its width, keeping its height.
+// InputState service), and gives the menu's rectangle its width, keeping its height. The root
+// canvases follow the screen's width when it is narrower than the reference (a tall phone) and its
+// height when it is wider (a tablet, a desktop window), so the HUD keeps its size around the field
+// instead of growing over it.
 class ScreenFit : public Component {
  public:
   // The menu rectangle to widen (optional); its height is kept and recorded as TopHeight().
@@ -62,6 +70,8 @@ class ScreenFit : public Component {
  private:
   // The screen size from the InputState service, else the main camera's.
   Vec2 CurrentScreen() const;
+  // Sets every root canvas to follow the width or the height of a screen of `pixels`.
+  void FitCanvases(Vec2 pixels);
 
   Handle<RectTransform> menu_;
   ScreenFitValues applied_{};

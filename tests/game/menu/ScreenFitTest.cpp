@@ -26,10 +26,11 @@ TEST(ScreenFit, TableGivesTheFirstRowWithinTolerance) {
       {"9:21 phone", {1080, 2520}, {257, 7}},
       {"6:13 phone", {1080, 2340}, {277.1f, 6.5f}},
       {"3:4 tablet", {1536, 2048}, {450, 5}},
-      {"0.7 matches no row", {700, 1000}, {257, 8}},
-      {"landscape matches no row", {1920, 1080}, {257, 8}},
+      {"0.7 matches no row: the whole field", {700, 1000}, {257, 5}},
+      {"landscape matches no row", {1920, 1080}, {257, 5}},
+      {"taller than any row", {800, 2000}, {257, 2.9f / 0.4f}},
       {"just inside 9:16", {580, 1000}, {345, 5}},
-      {"just outside 9:16 and 10:16", {594, 1000}, {257, 8}},
+      {"just outside 9:16 and 10:16", {594, 1000}, {257, 5}},
       // 0.445 is within reach of both 9:21 and 6:13; the earlier row wins.
       {"between 9:21 and 6:13", {445, 1000}, {257, 7}},
       {"no height", {1080, 0}, {257, 8}},
@@ -37,7 +38,7 @@ TEST(ScreenFit, TableGivesTheFirstRowWithinTolerance) {
   for (const FitCase& c : cases) {
     EXPECT_EQ(FitScreen(c.screen), c.expected) << c.what;
   }
-  EXPECT_EQ(FitScreen(0.7f), SCREEN_FIT_FALLBACK);
+  EXPECT_EQ(FitScreen(0.0f), SCREEN_FIT_FALLBACK);
   ASSERT_EQ(ScreenFitRows().size(), 6u);
 }
 
@@ -46,8 +47,8 @@ struct FitScene {
   FitScene() {
     scene.Services().Provide<InputState>(&input);
     camera = &scene.CreateObject("Main Camera").AddComponent<Camera>();
-    Canvas& canvas = CreateCanvas(scene, "Canvas");
-    menu = &EnsureRectTransform(CreateUiObject(canvas.GetGameObject(), "Menu"));
+    canvas = &CreateCanvas(scene, "Canvas");
+    menu = &EnsureRectTransform(CreateUiObject(canvas->GetGameObject(), "Menu"));
     menu->SetSizeDelta({540, 910});
     fit = &scene.CreateObject("ScreenFit").AddComponent<ScreenFit>();
     fit->SetMenuRect(menu);
@@ -62,6 +63,7 @@ struct FitScene {
   InputState input{{1080, 1920}};
   Scene scene;
   Camera* camera = nullptr;
+  Canvas* canvas = nullptr;
   RectTransform* menu = nullptr;
   ScreenFit* fit = nullptr;
 };
@@ -82,8 +84,12 @@ TEST(ScreenFit, FitsTheCameraAndMenuAtStartAndOnResize) {
   EXPECT_EQ(s.camera->ScreenSize(), (Vec2{1080, 2340})) << "pointer conversions see the new screen at once";
 
   s.Frame(Vec2{700, 1000});
-  EXPECT_FLOAT_EQ(s.camera->OrthographicSize(), 8.0f);
+  EXPECT_FLOAT_EQ(s.camera->OrthographicSize(), 5.0f);
   EXPECT_FLOAT_EQ(s.fit->MenuWidth(), 257.0f);
+  EXPECT_FLOAT_EQ(s.canvas->MatchWidthOrHeight(), 1.0f) << "wider than the reference: the HUD follows the height";
+  s.Frame(Vec2{1080, 2340});
+  EXPECT_FLOAT_EQ(s.canvas->MatchWidthOrHeight(), 0.0f) << "a tall phone: the width";
+  s.Frame(Vec2{700, 1000});
 
   // Frames without a resize leave a size the game changed alone.
   s.camera->SetOrthographicSize(3.0f);
