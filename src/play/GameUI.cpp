@@ -45,8 +45,8 @@ constexpr Vec2 OUT_OVERSHOOT{550, 0};
 // How long StopWaitForResult holds.
 constexpr float STOP_HOLD_SECONDS = 0.1f;
 // Where the bottom panel sits above a banner, and without one.
-constexpr Vec2 BOTTOM_WITH_AD{31, 125};
-constexpr Vec2 BOTTOM_WITHOUT_AD{31, 75};
+constexpr Vec2 BOTTOM_WITH_AD{0, 125};
+constexpr Vec2 BOTTOM_WITHOUT_AD{0, 75};
 
 void SetShown(const Handle<GameObject>& object, bool shown) {
   if (GameObject* o = object.Get()) o->SetActive(shown);

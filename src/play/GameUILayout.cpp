@@ -139,8 +139,10 @@ GameUI& CreateGameUI(Canvas& canvas) {
   Text& massText = AddCounter(counter, "TotalMass", box, palette.secondary, palette);
   massText.GetGameObject().SetActive(false);
 
-  // The "MAX" label at the full end of the ink track.
-  GameObject& labelAnchor = AddRect(root, "SliceModeAnchor", {0.5f, 1}, {0.5f, 0.5f}, {0, -LABEL_ANCHOR_DEPTH}, {0, 0});
+  // The "MAX" label at the full end of the ink track. Its anchor keeps to the left edge as the ink
+  // meter does, so on a screen wider than the phone the label stays beside the meter.
+  GameObject& labelAnchor = AddRect(root, "SliceModeAnchor", {0, 1}, {0.5f, 0.5f},
+                                    {Canvas::REFERENCE_RESOLUTION.x * 0.5f, -LABEL_ANCHOR_DEPTH}, {0, 0});
   const Vec2 labelPlace{MARGIN + TRACK_LEFT + TRACK_WIDTH + 4 + LABEL_SIZE.x * 0.5f - Canvas::REFERENCE_RESOLUTION.x * 0.5f,
                         LABEL_ANCHOR_DEPTH - ROW_TOP - ROW_HEIGHT * 0.5f};
   LabelStyle maxStyle;
@@ -152,7 +154,8 @@ GameUI& CreateGameUI(Canvas& canvas) {
       AddPlacedLabel(labelAnchor, "SliceMode", "MAX", maxStyle, {0.5f, 0.5f}, {0.5f, 0.5f}, labelPlace, LABEL_SIZE);
 
   // Bottom: hint and skip with their count badges.
-  GameObject& bottom = AddRect(root, "BottomPanel", {0, 0}, {0, 0.5f}, {31, 75}, BOTTOM_SIZE);
+  // Centred along the bottom, whatever the screen's width.
+  GameObject& bottom = AddRect(root, "BottomPanel", {0.5f, 0}, {0.5f, 0.5f}, {0, 75}, BOTTOM_SIZE);
   ButtonLook hintLook;
   hintLook.face = palette.medalGold;
   hintLook.lip = palette.medalGoldShade;

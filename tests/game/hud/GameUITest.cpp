@@ -130,7 +130,7 @@ TEST(GameUISetUp, CleanPutsTheBottomPanelAboveTheBannerWhenAdsAreOn) {
     HudScene s;
     PrefInfo::SetAd(ads);
     s.hud->Clean();
-    EXPECT_EQ(s.hud->bottomPanel->GetTransform().LocalPosition(), ads ? Vec2(31, 125) : Vec2(31, 75));
+    EXPECT_EQ(s.hud->bottomPanel->GetTransform().LocalPosition(), ads ? Vec2(0, 125) : Vec2(0, 75));
   }
 }
 
