@@ -116,8 +116,8 @@ GameObject& BuildAdCard(GameObject& parent, const HouseCreative& creative) {
   icon.GetComponent<RectTransform>()->Stretch(ICON_BORDER);
   BuildIconTile(icon, creative.icon, 22);
 
-  AddCardText(card, "Headline", creative.headline, {TITLE_LEFT, -318}, {280, 44},
-              {.size = 38, .face = FontFace::Heading, .bold = true, .horizontal = HorizontalAlign::Left});
+  AddCardText(card, "Headline", creative.headline, {TITLE_LEFT, -318}, {300, 40},
+              {.size = 30, .face = FontFace::Heading, .bold = true, .horizontal = HorizontalAlign::Left});
   AddCardText(card, "Tagline", creative.tagline, {TITLE_LEFT, -364}, {280, 26},
               {.size = 20, .color = AdLook::TEXT_MUTED, .horizontal = HorizontalAlign::Left});
 
