@@ -97,6 +97,7 @@ bool HouseAdNetwork::ShowInterstitial(std::string placement, std::function<void(
   interstitialLoad_ = 0.0f;
   sinceInterstitial_ = 0.0f;
   interstitialClosed_ = std::move(onClosed);
+  DebugLog("ads: interstitial shown for \"" + placement_ + "\"");
   AdOverlay& overlay =
       AdOverlay::Create(scene_, AdOverlay::Kind::Interstitial, OVERLAY_SORTING_ORDER, TakeCreative(),
                         [this] { Finish(false); });
