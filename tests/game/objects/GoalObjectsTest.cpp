@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "drawing/BlockDrawing.h"
@@ -7,6 +9,8 @@
 #include "objects/Coin.h"
 #include "objects/Collector.h"
 #include "objects/DeadZone.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "theme/ClassLook.h"
 #include "objects/DeliverZone.h"
 #include "objects/Ghost.h"
 #include "objects/Star.h"
@@ -184,6 +188,36 @@ TEST(StarBox, ALaserGapLongerThanATenthCancelsTheCountdown) {
   }
   EXPECT_TRUE(box.isDestroyed);
   EXPECT_EQ(level.map->starBoxes, 1);
+}
+
+// A dead zone must not pass for a static draw area (whose hatch runs one way): its stripes run
+// both ways and a danger badge, a cross in the zone's shade on a white disc, sits on it.
+TEST(DeadZone, LooksLikeADangerNotLikeADrawArea) {
+  ObjectScene level;
+  test::ShippedTheme theme(level.scene);
+  DeadZone& zone =
+      DeadZone::Create(*level.content, DeadZoneDef{.type = BlockType::Red, .position = {0, 0}, .size = {2, 1}});
+  level.Frames(1);
+  const GameObject* danger = zone.GetGameObject().Find("Danger");
+  ASSERT_NE(danger, nullptr);
+  ASSERT_TRUE(zone.dangerCross);
+  EXPECT_EQ(zone.dangerCross->color, ShadeOf(zone.mainColor));
+  const SpriteRenderer* disc = danger->GetComponent<SpriteRenderer>();
+  ASSERT_NE(disc, nullptr);
+  for (const SpriteRenderer* picture : zone.sr) EXPECT_LT(picture->sortingOrder, disc->sortingOrder);
+  // Stripes of both slopes: the centre of the box is crossed by one of each.
+  int rising = 0, falling = 0;
+  for (const SpriteRenderer* picture : zone.sr) {
+    const std::vector<Vec2>& outline = picture->sprite.points;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 d = outline[(i + 1) % outline.size()] - outline[i];
+      if (std::fabs(d.x) < 1e-4f || std::fabs(d.y) < 1e-4f) continue;  // a side of the box
+      (d.x * d.y > 0 ? rising : falling) += 1;
+      break;
+    }
+  }
+  EXPECT_GT(rising, 0);
+  EXPECT_GT(falling, 0);
 }
 
 TEST(DeadZone, DestroysABoxOfItsColourAfterATenthWithoutCounting) {

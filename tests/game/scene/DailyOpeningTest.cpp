@@ -46,6 +46,7 @@ TEST_F(DailyOpening, NothingMovesUntilTheOpeningHasShownTheGoalAndTheWayUp) {
   ASSERT_NE(box, nullptr);
   const Vec2 start = box->GetTransform().Position();
   ASSERT_TRUE(GameController::Instance->ui->isOpeningPan);
+  EXPECT_FALSE(GameController::Instance->ui->sliceTextTransform->ActiveSelf()) << "no MAX without the ink meter";
   for (int step = 0; step < 6; ++step) {
     Seconds(0.5);
     if (!GameController::Instance->ui->isOpeningPan) break;
