@@ -195,15 +195,34 @@ void ScriptDriver::RegisterBuiltins() {
     net->SetReachable(args[0] == "on");
     return Ok();
   });
-  Register("key", 1, 1, "key back | key backspace | key LETTER", [](ScriptDriver& d, const auto& args) {
+  Register("key", 1, 1, "key back | key backspace | key pageup | key pagedown | key home | key end | key LETTER",
+           [](ScriptDriver& d, const auto& args) {
     const std::string& name = args[0];
+    static const std::pair<const char*, NavKey> NAV[] = {
+        {"pageup", NavKey::PageUp}, {"pagedown", NavKey::PageDown}, {"home", NavKey::Home}, {"end", NavKey::End}};
     if (name == "back") {
       d.GetEngine().Scripted().Back();
-    } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
-      d.GetEngine().Scripted().Key(name[0]);
-    } else {
-      return ScriptError("usage: key back | key backspace | key LETTER (a to z)");
+      return Ok();
     }
+    for (const auto& [word, key] : NAV) {
+      if (name == word) {
+        d.GetEngine().Scripted().Navigation(key);
+        return Ok();
+      }
+    }
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+      d.GetEngine().Scripted().Key(name[0]);
+      return Ok();
+    }
+    return ScriptError(
+        "usage: key back | key backspace | key pageup | key pagedown | key home | key end | key LETTER (a to z)");
+  });
+  Register("wheel", 1, 1, "wheel NOTCHES", [](ScriptDriver& d, const auto& args) {
+    const std::optional<double> notches = ParseNumber(args[0]);
+    if (!notches || *notches == 0 || std::fabs(*notches) > 100) {
+      return ScriptError("wheel needs a number of notches, not 0, at most 100 either way (positive: up)");
+    }
+    d.GetEngine().Scripted().Wheel(static_cast<float>(*notches));
     return Ok();
   });
   Register("down", 2, 2, "down X Y", [](ScriptDriver& d, const auto& args) {
@@ -367,6 +386,12 @@ void ScriptDriver::RegisterBuiltins() {
       if (shown.find(args[0]) != std::string::npos) return Ok();
     }
     return Failed("no shown text contains \"" + args[0] + "\"");
+  });
+  Register("expect-no-text", 1, 1, "expect-no-text \"TEXT\"", [](ScriptDriver& d, const auto& args) {
+    for (const std::string& shown : d.ShownTexts()) {
+      if (shown.find(args[0]) != std::string::npos) return Failed("a shown text contains \"" + args[0] + "\": " + shown);
+    }
+    return Ok();
   });
 }
 

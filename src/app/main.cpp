@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/gallery/Gallery.h"
+#include "menu/GameLoader.h"
 #include "platform/notify/NotifyDue.h"
 #include "platform/runtime/Engine.h"
 #include "scene/GameScene.h"
@@ -25,17 +26,36 @@ GameMode ModeOfWord(const std::string& word) {
   return GameMode::normal;
 }
 
-// The game, or the developer gallery.
-Result<void> BuildScene(Engine& engine, const Options& options) {
-  if (options.gallery) return BuildGallery(engine.GetScene());
+GameSceneOptions GameOptions(const Options& options) {
   GameSceneOptions game;
   if (options.levels) game.levelsFolder = *options.levels;
   game.dev = options.engine.dev;
   if (options.level) game.startLevel = LevelData{options.level->level, ModeOfWord(options.level->mode), nullptr};
-  return BuildGameScene(engine.GetScene(), game);
+  return game;
 }
 
-int RunHeadless(Engine& engine, const Options& options) {
+// The developer gallery, a development start straight into a level, or the game behind its
+// loading screen: the loading screen is the first picture, and the game's scene is built behind
+// it. A scene that cannot be built ends the run with code 1 (`failed` says so).
+Result<void> BuildScene(Engine& engine, const Options& options, bool& failed) {
+  if (options.gallery) return BuildGallery(engine.GetScene());
+  if (options.level) return BuildGameScene(engine.GetScene(), GameOptions(options));
+  GameLoader& loader = CreateLoadingScreen(engine.GetScene());
+  loader.load = [&engine, &options] {
+    GameSceneOptions game = GameOptions(options);
+    game.holdStartUp = true;
+    return BuildGameScene(engine.GetScene(), game);
+  };
+  loader.activate = [&engine] { StartGameScene(engine.GetScene()); };
+  loader.onFailure = [&engine, &failed](const std::string& message) {
+    std::cerr << "inkleap: " << message << "\n";
+    failed = true;
+    engine.RequestQuit();
+  };
+  return {};
+}
+
+int RunHeadless(Engine& engine, const Options& options, bool& failed) {
   if (options.gallery && !options.script) {
     Result<void> shot = ShootGallery(engine);
     if (!shot) {
@@ -46,8 +66,8 @@ int RunHeadless(Engine& engine, const Options& options) {
   }
   if (!options.script) {
     // Nothing to drive: run a second of frames and stop.
-    for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60.0);
-    return 0;
+    for (int i = 0; i < 60 && !failed; ++i) engine.Frame(1.0 / 60.0);
+    return failed ? 1 : 0;
   }
   Result<std::vector<ScriptCommand>> script = LoadScript(*options.script);
   if (!script) {
@@ -55,8 +75,10 @@ int RunHeadless(Engine& engine, const Options& options) {
     return 2;
   }
   ScriptDriver driver(engine, std::cout, std::cerr);
-  RegisterGameCommands(driver, [&engine, &options] { return BuildScene(engine, options); });
-  return driver.Run(*script);
+  // A restart is a launch again: the loading screen first.
+  RegisterGameCommands(driver, [&engine, &options, &failed] { return BuildScene(engine, options, failed); });
+  const int code = driver.Run(*script);
+  return failed ? 1 : code;
 }
 
 // The desktop loop: a frame per display refresh (vsync), or paced to the target frame rate (60 when
@@ -98,15 +120,18 @@ int Main(int argc, char** argv) {
   // The game's exit confirmation quits through this.
   AppQuitCallback quit([&engine] { (*engine)->RequestQuit(); });
   (*engine)->GetScene().Services().Provide<IAppQuit>(&quit);
-  // A reload (after a cloud restore) builds the game's scene again, as at start-up.
+  bool failed = false;
+  // A reload (after a cloud restore) builds the game's scene again, as at start-up: behind the
+  // loading screen.
   if (!options->gallery) {
-    (*engine)->SetSceneBuilder([&engine, &options](Scene&) { return BuildScene(**engine, *options); });
+    (*engine)->SetSceneBuilder([&engine, &options, &failed](Scene&) { return BuildScene(**engine, *options, failed); });
   }
-  if (Result<void> built = BuildScene(**engine, *options); !built) {
+  if (Result<void> built = BuildScene(**engine, *options, failed); !built) {
     std::cerr << "inkleap: " << built.ErrorMessage() << "\n";
     return 1;
   }
-  const int code = options->engine.headless ? RunHeadless(**engine, *options) : RunWindowed(**engine);
+  int code = options->engine.headless ? RunHeadless(**engine, *options, failed) : RunWindowed(**engine);
+  if (failed) code = 1;
   (*engine)->GetScene().Services().Provide<IAppQuit>(nullptr);  // `quit` goes before the engine
   return code;
 }

@@ -98,6 +98,15 @@ Image& AddIcon(GameObject& object, std::string icon, Color tint) {
   return image;
 }
 
+LabelStyle HeadingStyle(float size, Color color) {
+  LabelStyle style;
+  style.size = size;
+  style.color = color;
+  style.face = FontFace::Heading;
+  style.bold = true;
+  return style;
+}
+
 Text& AddPlacedLabel(GameObject& parent, std::string name, std::string text, const LabelStyle& style, Vec2 anchor,
                      Vec2 pivot, Vec2 position, Vec2 size) {
   Text& label = AddLabel(parent, std::move(name), std::move(text), style);

@@ -61,6 +61,8 @@ GameObject& AddFill(GameObject& parent, std::string name, float inset = 0.0f);
 Image& AddRounded(GameObject& object, Color color, float corner = HUD_CORNER);
 // An icon image on `object` (an SVG of assets/icons) that lets the pointer through.
 Image& AddIcon(GameObject& object, std::string icon, Color tint);
+// A bold heading-face label style of `size` units in `color`.
+LabelStyle HeadingStyle(float size, Color color);
 // A text child of `parent` placed as PlaceRect does.
 Text& AddPlacedLabel(GameObject& parent, std::string name, std::string text, const LabelStyle& style, Vec2 anchor,
                      Vec2 pivot, Vec2 position, Vec2 size);

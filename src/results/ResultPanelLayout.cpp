@@ -44,14 +44,7 @@ constexpr int MEDAL_SPARKS = 10;
 constexpr float MEDAL_SPARK_SIZE = 18;
 constexpr float MEDAL_SPARK_REACH = 92;
 
-LabelStyle Heading(float size, Color color) {
-  LabelStyle style;
-  style.size = size;
-  style.color = color;
-  style.face = FontFace::Heading;
-  style.bold = true;
-  return style;
-}
+LabelStyle Heading(float size, Color color) { return HeadingStyle(size, color); }
 
 // "+0" beside a coin on a pale gold pill; its animator pops it as the coins change.
 void AddCoinDisplay(GameObject& card, ResultPanel& panel, const RewardLook& look) {

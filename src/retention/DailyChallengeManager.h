@@ -10,6 +10,9 @@ namespace inkleap {
 // Opens one daily level a day.
 class DailyChallengeManager : public Component {
  public:
+  // Set-up has run (the menu sets the manager up when the daily challenge is first opened).
+  bool isInit = false;
+  bool IsInit() const { return isInit; }
   // Reads the network clock and lays out the daily levels.
   virtual void SetUp() = 0;
   // A daily level was finished for the first time: starts the wait for the next one.

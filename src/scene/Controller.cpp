@@ -151,9 +151,10 @@ void Controller::Start() {
   if (Instance != this) return;
   RescheduleComeBackReminder();
   // The daily reward's check arrives with the daily reward.
-  if (menuController) return;
-  // No main menu yet: start-up goes straight into a level.
-  if (const LevelData* level = MenuLessLevel(startMode, startLevel)) ActiveGame(*level);
+  // A development start goes straight into its level (the scene builder checked it has a file).
+  if (startLevel > 0) {
+    if (const LevelData* level = ChainedLevel(startMode, startLevel)) ActiveGame(*level);
+  }
 }
 
 void Controller::OnDestroy() {
@@ -181,17 +182,6 @@ const LevelData* Controller::ChainedLevel(GameMode mode, int level) const {
   const int m = ModeValue(mode);
   if (m < 0 || m >= static_cast<int>(chains.size())) return nullptr;
   return chains[static_cast<size_t>(m)].Get(level);
-}
-
-const LevelData* Controller::MenuLessLevel(GameMode mode, int level) const {
-  int wanted = level > 0 ? level : PrefInfo::GetSelectedLevel(mode);
-  const GameController* game = gameController.Get();
-  const int playable = game && game->levelGenerator ? game->levelGenerator->PlayableLevels(mode) : Catalogue::Game().GetTotalLevel(mode);
-  // A selected level beyond the files that ship starts the mode again; an asked-for one does not
-  // exist (the scene builder refuses it before this).
-  if (level <= 0 && (wanted < 1 || wanted > playable)) wanted = 1;
-  if (wanted > playable) return nullptr;
-  return ChainedLevel(mode, wanted);
 }
 
 void Controller::ActiveGame(const LevelData& levelData) {
@@ -232,7 +222,7 @@ void Controller::PrepareGame(const LevelData& levelData) {
   game->CheckAd();
 }
 
-void Controller::PrepareMenu(bool first) {
+void Controller::PrepareMenu([[maybe_unused]] bool first) {
   if (SoundManager* sound = SoundManager::Instance) {
     const SFX music = menuController && menuController->SelectedMode() == GameMode::halloween ? SFX::halloweenTheme
                                                                                               : SFX::theme;
@@ -254,22 +244,9 @@ void Controller::PrepareMenu(bool first) {
     DebugLog("ERROR 1012412");
     return;
   }
-  const GameMode mode = game->selectedLevelData.level > 0 ? game->selectedLevelData.mode : startMode;
   if (game->ui) game->ui->Hide();
   game->Hide();
   game->Clean();
-  if (!menuController && !first) StartRoutine(ReenterSelectedLevel(mode));
-}
-
-Routine Controller::ReenterSelectedLevel(GameMode mode) {
-  float waited = 0.0f;
-  while (waited < REENTER_WAIT_LIMIT_SECONDS) {
-    const GameController* game = gameController.Get();
-    if (!game || !game->GetGameObject().ActiveSelf()) break;
-    co_await NextFrame();
-    waited += GetTime().UnscaledDeltaTime();
-  }
-  if (const LevelData* level = MenuLessLevel(mode, 0)) ActiveGame(*level);
 }
 
 }  // namespace inkleap

@@ -62,8 +62,6 @@ class Controller : public Component {
   static constexpr std::string_view HALLOWEEN_LOCK_FOOTER = "Thank you";
   // Volume of the sound a level opens with.
   static constexpr float OPEN_GAME_VOLUME = 0.35f;
-  // Longest wait, seconds, for the level to slide out before the menu-less game re-enters a level.
-  static constexpr float REENTER_WAIT_LIMIT_SECONDS = 2.0f;
 
   // Finished normal levels that open hardest chapter id + 1; 10000 without such an entry.
   static int GetHardestLevelModeUnlockedLevel(int id);
@@ -92,8 +90,7 @@ class Controller : public Component {
   bool& TEST_MODE = progressSwitches.testMode;
   bool& TEST_MODE_HINT = progressSwitches.testModeHint;
 
-  // The level the game enters at start while the scene has no main menu: `startLevel` 0 means
-  // the selected level of `startMode`.
+  // A level start-up enters instead of staying in the menu (a development start); 0: none.
   GameMode startMode = GameMode::normal;
   int startLevel = 0;
 
@@ -113,8 +110,7 @@ class Controller : public Component {
   // Shows a background picked at random. There are no background pictures: one of the scene
   // theme's backgrounds, drawn by the scene's Random, becomes the main camera's background.
   void ChangeBackGround();
-  // From play (or start-up, `first`) to the main menu. While the scene has no menu, a call from
-  // play enters the selected level again once the level has slid out.
+  // From play (or start-up, `first`) to the main menu.
   void PrepareMenu(bool first);
   // From the menu into `levelData`.
   void ActiveGame(const LevelData& levelData);
@@ -133,11 +129,6 @@ class Controller : public Component {
   void RescheduleComeBackReminder();
   // The chained record of `level` in `mode` (from the DataLoader), or null.
   const LevelData* ChainedLevel(GameMode mode, int level) const;
-  // The level a menu-less game enters: `level` (0: the mode's selected one), kept to the levels
-  // that can be played.
-  const LevelData* MenuLessLevel(GameMode mode, int level) const;
-  // Waits for the level-play controller to hide, then enters `mode`'s selected level.
-  Routine ReenterSelectedLevel(GameMode mode);
 };
 
 }  // namespace inkleap

@@ -12,7 +12,11 @@
 #include "hints/SkipPanel.h"
 #include "hints/SnailInGame.h"
 #include "hints/hintmaker.h"
+#include "menu/ChapterTexts.h"
+#include "menu/MainMenu.h"
+#include "menu/MenuController.h"
 #include "menu/ScreenFit.h"
+#include "menu/ThemeManager.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -46,6 +50,7 @@
 #include "sound/SoundManager.h"
 #include "ui/BackButton.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/Exit.h"
 #include "ui/MessagePanel.h"
 
 namespace inkleap {
@@ -90,13 +95,16 @@ void BuildCameraRig(Scene& scene) {
 
 }  // namespace
 
-GameSceneOptions::GameSceneOptions() : levelsFolder(DefaultLevelsFolder()), themeFolder(DefaultThemeDirectory()) {}
+GameSceneOptions::GameSceneOptions()
+    : levelsFolder(DefaultLevelsFolder()), themeFolder(DefaultThemeDirectory()), menuFolder(DefaultMenuDirectory()) {}
 
 std::filesystem::path DefaultLevelsFolder() { return std::filesystem::path(INKLEAP_ASSET_DIR) / "levels"; }
 
 Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   Result<ThemeColors> theme = LoadThemeColors(options.themeFolder);
   if (!theme) return Error{theme.ErrorMessage()};
+  Result<ChapterTexts> chapters = LoadChapterTexts(options.menuFolder);
+  if (!chapters) return Error{chapters.ErrorMessage()};
   Result<LevelCatalogue> levels = LevelCatalogue::Scan(options.levelsFolder);
   if (!levels) return Error{levels.ErrorMessage()};
   if (options.startLevel) {
@@ -143,8 +151,12 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   CreateHintPanel_Stuck(canvas);
   CreateSnailInGame(hud);
   BuildOnlineServices(scene, canvas, result, hub, social);
+  Exit& exit = CreateExitPanel(canvas);
   // Over every panel: the flash covers the whole screen.
   Flash::Create(canvas);
+  // The menu's canvas sits under the HUD's, so the panels open over the menu too.
+  scene.CreateObject("ThemeManager").AddComponent<ThemeManager>();
+  const MainMenuParts menu = CreateMainMenu(scene, &exit);
   game.ui = &hud;
   game.drawingManager = &drawing;
   game.confirmPanel = &confirm;
@@ -156,12 +168,21 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   Controller& controller = root.AddComponent<Controller>();
   controller.gameController = &game;
   controller.messagePanel = &message;
+  controller.menuController = menu.menu;
+  controller.descriptionTexts_Normal = chapters->normal;
+  controller.descriptionTexts_Hardest = chapters->hardest;
+  controller.descriptionTexts_Daily = chapters->daily;
+  controller.descriptionTexts_Event = chapters->event;
   if (options.startLevel) {
     controller.startMode = options.startLevel->mode;
     controller.startLevel = options.startLevel->level;
   }
-  root.SetActive(true);
+  if (!options.holdStartUp) root.SetActive(true);
   return {};
+}
+
+void StartGameScene(Scene& scene) {
+  if (GameObject* root = scene.Find("Controller")) root->SetActive(true);
 }
 
 }  // namespace inkleap

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the one game scene: physics layers, the camera rig, the managers, the drawing manager,
-// the level-play controller with its levels, the HUD and panels on the canvas, and last the app
-// root, whose start enters a level.
+// the level-play controller with its levels, the HUD and panels on the canvas, the main menu, and
+// last the app root, whose creation runs start-up (it opens the menu, or a level asked for).
 
 #include <filesystem>
 #include <optional>
@@ -21,8 +21,12 @@ struct GameSceneOptions {
   std::filesystem::path themeFolder;
   // The level start-up enters (its `next` is ignored); none: the selected level of normal mode.
   std::optional<LevelData> startLevel;
+  // Folder holding the menu's texts (chapters.json).
+  std::filesystem::path menuFolder;
   // Authoring aids (the hint recorder) are in the scene.
   bool dev = false;
+  // Start-up waits for StartGameScene (the loading screen lets it go when its time is up).
+  bool holdStartUp = false;
 
   GameSceneOptions();
 };
@@ -33,5 +37,8 @@ std::filesystem::path DefaultLevelsFolder();
 // Builds the game into `scene` (which holds only its systems and services). Fails, building
 // nothing playable, when the theme or the level folder cannot be read or the start level has no file.
 Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options = {});
+
+// Runs the start-up a scene built with `holdStartUp` was waiting for.
+void StartGameScene(Scene& scene);
 
 }  // namespace inkleap

@@ -19,7 +19,12 @@ enum class InputEventType {
   Key,               // a letter key went down: `key` is its lower-case letter ('a'..'z')
   Text,              // one character was typed: `codepoint`
   Erase,             // Backspace: the character before the text cursor goes
+  Wheel,             // the mouse wheel turned: `size.y` notches, positive away from the player (up)
+  NavKey,            // a navigation key went down: `key` is a NavKey value
 };
+
+// The navigation keys a scrolling list answers.
+enum class NavKey : char { PageUp = 1, PageDown = 2, Home = 3, End = 4 };
 
 struct InputEvent {
   InputEventType type = InputEventType::PointerMove;
@@ -40,6 +45,10 @@ struct InputEvent {
   static constexpr InputEvent Key(char letter) { return {InputEventType::Key, {}, {}, letter}; }
   static constexpr InputEvent Typed(char32_t c) { return {InputEventType::Text, {}, {}, 0, c}; }
   static constexpr InputEvent Erase() { return {InputEventType::Erase, {}, {}}; }
+  static constexpr InputEvent Wheel(float notches) { return {InputEventType::Wheel, {}, {0, notches}}; }
+  static constexpr InputEvent Navigation(NavKey navKey) {
+    return {InputEventType::NavKey, {}, {}, static_cast<char>(navKey)};
+  }
 
   constexpr bool IsPointer() const {
     return type == InputEventType::PointerDown || type == InputEventType::PointerMove || type == InputEventType::PointerUp;

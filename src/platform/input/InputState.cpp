@@ -73,6 +73,8 @@ void InputState::BeginFrame() {
   keys_ = 0;
   typed_.clear();
   erases_ = 0;
+  wheel_ = 0.0f;
+  navKeys_ = 0;
   focusChanged_ = false;
   fullscreenToggled_ = false;
   resized_ = false;
@@ -113,6 +115,11 @@ void InputState::Apply(const InputEvent& event) {
       } else {
         ++erases_;
       }
+    case InputEventType::Wheel:
+      wheel_ += event.size.y;
+      break;
+    case InputEventType::NavKey:
+      navKeys_ |= 1u << static_cast<unsigned>(event.key);
       break;
     case InputEventType::FocusLost:
       // The release of a pointer held while the app goes away may never arrive: end the press now,

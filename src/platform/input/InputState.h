@@ -53,6 +53,10 @@ class InputState {
   // field that has the keyboard reads these.
   const std::string& TypedText() const { return typed_; }
   int Erases() const { return erases_; }
+  // Wheel notches turned during this frame, positive away from the player (scrolling up).
+  float WheelDelta() const { return wheel_; }
+  // The navigation key went down during this frame.
+  bool NavKeyPressed(NavKey key) const { return (navKeys_ & (1u << static_cast<unsigned>(key))) != 0; }
 
   // The app has focus (it is not minimised or in the background).
   bool Focused() const { return focused_; }
@@ -85,6 +89,8 @@ class InputState {
   uint32_t keys_ = 0;
   std::string typed_;
   int erases_ = 0;
+  float wheel_ = 0.0f;
+  uint32_t navKeys_ = 0;
   bool focused_ = true;
   bool focusChanged_ = false;
   bool quit_ = false;

@@ -18,7 +18,10 @@ void ScriptedInput::TakeFrame(std::vector<InputEvent>& out) {
     const InputEvent event = queue_.front();
     queue_.pop_front();
     out.push_back(event);
-    if (event.IsPointer() || event.type == InputEventType::Back || event.type == InputEventType::Key) return;
+    if (event.IsPointer() || event.type == InputEventType::Back || event.type == InputEventType::Key ||
+        event.type == InputEventType::Wheel || event.type == InputEventType::NavKey) {
+      return;
+    }
   }
 }
 

@@ -28,6 +28,9 @@ class ScriptedInput {
   // Types `utf8`, all in one frame; a Backspace press.
   void Type(std::string_view utf8);
   void Erase() { Push(InputEvent::Erase()); }
+  // A turn of the mouse wheel by `notches` (positive: up), and a navigation key, one per frame.
+  void Wheel(float notches) { Push(InputEvent::Wheel(notches)); }
+  void Navigation(NavKey key) { Push(InputEvent::Navigation(key)); }
 
   // Moves the next frame's events to `out`: the queued window events (focus, resize ...) up to and
   // including the next pointer event or back press, at most one of those per frame.

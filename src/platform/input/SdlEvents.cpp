@@ -103,11 +103,25 @@ void PollSdlEvents(std::vector<InputEvent>& out) {
           out.push_back(InputEvent::ToggleFullscreen());
         } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
           out.push_back(InputEvent::Key(static_cast<char>('a' + (event.key.keysym.sym - SDLK_a))));
+        } else if (event.key.keysym.sym == SDLK_PAGEUP) {
+          out.push_back(InputEvent::Navigation(NavKey::PageUp));
+        } else if (event.key.keysym.sym == SDLK_PAGEDOWN) {
+          out.push_back(InputEvent::Navigation(NavKey::PageDown));
+        } else if (event.key.keysym.sym == SDLK_HOME) {
+          out.push_back(InputEvent::Navigation(NavKey::Home));
+        } else if (event.key.keysym.sym == SDLK_END) {
+          out.push_back(InputEvent::Navigation(NavKey::End));
         }
         break;
       case SDL_TEXTINPUT:
         for (char32_t c : DecodeUtf8(event.text.text)) out.push_back(InputEvent::Typed(c));
         break;
+      case SDL_MOUSEWHEEL: {
+        // Natural-scrolling systems report the wheel flipped; the notches are turned back.
+        const float notches = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        if (notches != 0.0f) out.push_back(InputEvent::Wheel(notches));
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         if (owner.kind != PointerOwner::Kind::None) break;

@@ -55,6 +55,7 @@ TEST_F(HintManagerTest, EachPaidHintOfTheChallengeRevealsOneMoreLine) {
 TEST_F(HintManagerTest, ATutorialLevelNeverCostsAHint) {
   GameSceneOptions options;
   options.levelsFolder = INKLEAP_SCENE_LEVELS;  // normal 1 there is a tutorial level
+  options.startLevel = LevelData{1, GameMode::normal, nullptr};
   ASSERT_TRUE(BuildGameScene(engine_->GetScene(), options).Ok());
   Seconds(1.5);
   ASSERT_TRUE(Tap("Close")) << "the tutorial message";

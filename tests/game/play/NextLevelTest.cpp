@@ -83,11 +83,13 @@ TEST_F(NextLevelTest, RatingPromptOpensOnceAtEachStep) {
 
 TEST_F(NextLevelTest, HardestNoticeComesBeforeTheRatingAndOncePerPhase) {
   GameController& game = StartGame();
-  // An app root, for the hardest chapters' thresholds; its start-up enters a level.
+  // An app root, for the hardest chapters' thresholds; its start-up puts the level away, so a
+  // level is entered again.
   GameObject& root = GetScene().CreateObject("Controller");
   root.SetActive(false);
   root.AddComponent<Controller>().gameController = &game;
   root.SetActive(true);
+  Controller::Instance->ActiveGame(Level(GameMode::normal, 1));
   Wait(0.5);
   Controller::SetHardestLevelModeUnlockedLevel({"34"});
 

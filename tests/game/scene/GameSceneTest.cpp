@@ -1,5 +1,6 @@
-// The whole game scene over the fixture levels: what it builds, the level start-up enters, the
-// menu-less return into the selected level, and the locked halloween levels.
+// The whole game scene over the fixture levels: what it builds, the menu start-up shows and the
+// way from it into a level and back, the level a development start enters, and the locked
+// halloween levels.
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "play/GameController.h"
 #include "progress/PrefInfo.h"
+#include "menu/MenuController.h"
 #include "scene/Controller.h"
 #include "game/scene/SceneTestSupport.h"
 #include "ui/MessagePanel.h"
@@ -22,12 +24,16 @@ bool Recorded(Engine& engine, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-TEST_F(GameSceneFixture, BuildsTheSceneAndStartsInTheFirstNormalLevel) {
+TEST_F(GameSceneFixture, BuildsTheSceneStartsInTheMenuAndEntersTheFirstLevel) {
   Build();
   for (const char* path : {"SceneServices", "CameraRig/Main Camera", "EventSystem", "DataLoader", "DrawingManager",
-                           "GameController", "Canvas", "Controller"}) {
+                           "GameController", "Canvas", "MenuCanvas/Menu", "Controller"}) {
     EXPECT_NE(engine_->GetScene().Find(path), nullptr) << path;
   }
+  // The title shows, then the list glides to level 1.
+  Seconds(3);
+  EXPECT_FALSE(CurrentLevelReport()) << "start-up shows the menu";
+  ASSERT_TRUE(Tap("Level 1"));
   Seconds(1);
   const std::optional<LevelReport> report = CurrentLevelReport();
   ASSERT_TRUE(report);
@@ -74,26 +80,28 @@ TEST_F(GameSceneFixture, RefusesALevelWithoutAFile) {
   EXPECT_FALSE(BuildGameScene(engine_->GetScene(), options).Ok());
 }
 
-TEST_F(GameSceneFixture, ASelectedLevelBeyondTheFilesStartsTheModeAgain) {
+TEST_F(GameSceneFixture, AnOpenLevelWithoutAFileKeepsThePlayerInTheMenu) {
+  // Level 2 is selected, so its button is open; the fixture folder has no file past normal 2.
   PrefInfo::Use(&engine_->Prefs());
-  PrefInfo::SetSelectedLevel(50, GameMode::normal);
+  PrefInfo::SetSelectedLevel(3, GameMode::normal);
   Build();
+  Seconds(3);
+  ASSERT_TRUE(Tap("Level 3"));
   Seconds(1);
-  ASSERT_TRUE(CurrentLevelReport());
-  EXPECT_EQ(CurrentLevelReport()->level, 1);
+  EXPECT_FALSE(CurrentLevelReport());
+  EXPECT_TRUE(MenuController::Instance->GetGameObject().ActiveInHierarchy());
 }
 
-TEST_F(GameSceneFixture, LeavingALevelWithoutAMenuEntersTheSelectedLevelAgain) {
+TEST_F(GameSceneFixture, LeavingALevelReturnsToTheMenu) {
   Build(LevelData{1, GameMode::hardest, nullptr});
   Seconds(1);
   ASSERT_TRUE(CurrentLevelReport());
   GameController::Instance->Close();
   EXPECT_FALSE(CurrentLevelReport()) << "the level is put away at once";
   Seconds(2);
-  const std::optional<LevelReport> again = CurrentLevelReport();
-  ASSERT_TRUE(again);
-  EXPECT_EQ(again->mode, GameMode::hardest);
-  EXPECT_TRUE(LevelTakesStrokes(engine_->GetScene()));
+  EXPECT_FALSE(CurrentLevelReport()) << "no level is entered again";
+  EXPECT_TRUE(MenuController::Instance->GetGameObject().ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(MenuController::Instance->GetTransform().LocalPosition().x, 0.0f) << "the menu has slid in";
 }
 
 TEST_F(GameSceneFixture, HalloweenLevelsWaitForLevel161) {
