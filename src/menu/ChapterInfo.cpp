@@ -9,8 +9,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/Catalogue.h"
 #include "progress/PrefInfo.h"
 #include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap {
 
@@ -34,11 +36,11 @@ std::string ChapterInfo::WithGreyZero(int value) {
 std::string ChapterInfo::Title(int chapter, GameMode mode) {
   const int m = ModeValue(mode);
   if (mode == GameMode::normal) {
-    const Controller* root = Controller::Instance;
-    if (!root || chapter < 1 || chapter > static_cast<int>(root->themeMaterials.size())) return {};
-    return Upper(root->themeMaterials[static_cast<size_t>(chapter - 1)].name);
+    const SceneTheme* theme = SceneTheme::Instance;
+    if (!theme || chapter < 1 || chapter > static_cast<int>(theme->colors.materials.size())) return {};
+    return Upper(theme->colors.materials[static_cast<size_t>(chapter - 1)].name);
   }
-  if (m < 0 || m >= Controller::TOTAL_MODE) return std::to_string(chapter);
+  if (m < 0 || m >= Catalogue::TOTAL_MODE) return std::to_string(chapter);
   return std::string(Controller::chapterNames[static_cast<size_t>(m)]) + " " + std::to_string(chapter);
 }
 
@@ -49,7 +51,9 @@ void ChapterInfo::SetUp(int chapterNumber, Color color, GameMode chapterMode) {
   mode = chapterMode;
   const Controller* root = Controller::Instance;
   SetText(descriptionText, Upper(root ? root->GetDescriptionText(mode, chapter) : std::string()));
-  if (Image* bar = progressImage.Get(); bar && root) bar->SetColor(root->GetThemeColor(chapter - 1, mode));
+  if (Image* bar = progressImage.Get(); bar && SceneTheme::Instance) {
+    bar->SetColor(SceneTheme::Instance->ChapterColor(chapter - 1, mode));
+  }
   if (Text* name = chapterName.Get()) name->SetColor(color);
   SetText(chapterName, Title(chapter, mode));
   SetInfo();
@@ -65,7 +69,7 @@ void ChapterInfo::Notify() {
 }
 
 void ChapterInfo::SetInfo() {
-  const int perChapter = Controller::GetTotalLevelPerChapter(mode);
+  const int perChapter = Catalogue::Game().GetTotalLevelPerChapter(mode);
   const int medals = PrefInfo::GetTotalStarForChapter(chapter, mode);
   SetText(medalText, WithGreyZero(medals) + "/" + std::to_string(3 * perChapter));
   int finished = 0;

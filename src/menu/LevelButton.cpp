@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/Catalogue.h"
 #include "progress/PrefInfo.h"
 #include "scene/Controller.h"
 
@@ -98,7 +99,7 @@ void LevelButton::Active(int currentLevel) {
 void LevelButton::Refresh(int currentLevel) { MarkCurrent(currentLevel); }
 
 void LevelButton::MarkCurrent(int currentLevel) {
-  currentLevel = std::min(currentLevel, Controller::GetTotalLevel(mode));
+  currentLevel = std::min(currentLevel, Catalogue::Game().GetTotalLevel(mode));
   isSelected = currentLevel == level;
   if (isSelected) {
     if (GetGameObject().ActiveInHierarchy()) PopUp();

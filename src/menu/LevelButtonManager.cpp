@@ -8,8 +8,10 @@
 #include "menu/LevelGridTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/Catalogue.h"
 #include "progress/PrefInfo.h"
 #include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap {
 
@@ -57,7 +59,7 @@ const std::vector<LevelButton*>& LevelButtonManager::Buttons(GameMode mode) cons
 void LevelButtonManager::InitButtons() {
   if (isInit) return;
   isInit = true;
-  totalMode = Controller::TOTAL_MODE;
+  totalMode = Catalogue::TOTAL_MODE;
   for (GameMode mode : {GameMode::normal, GameMode::hardest, GameMode::challenge, GameMode::halloween}) BuildGrid(mode);
   for (int m = 0; m < MODES; ++m) {
     if (GameObject* holder = holders[static_cast<size_t>(m)].Get()) {
@@ -79,9 +81,9 @@ void LevelButtonManager::BuildGrid(GameMode mode) {
                                          : mode == GameMode::hardest ? hardestButtonTemplate
                                          : mode == GameMode::challenge ? dailyButtonTemplate
                                                                        : themedButtonTemplate;
-  const int perChapter = Controller::GetTotalLevelPerChapter(mode);
-  const int total = Controller::GetTotalLevel(mode);
-  const Controller* root = Controller::Instance;
+  const int perChapter = Catalogue::Game().GetTotalLevelPerChapter(mode);
+  const int total = Catalogue::Game().GetTotalLevel(mode);
+  const SceneTheme* theme = SceneTheme::Instance;
   // Rows keep their spacing and are centred under the chapter headers.
   const float shiftX = GRID_MIDDLE_X - (layout->firstX + (layout->perRow - 1) * layout->stepX / 2);
   std::vector<LevelButton*>& modeButtons = buttons[static_cast<size_t>(m)];
@@ -90,7 +92,7 @@ void LevelButtonManager::BuildGrid(GameMode mode) {
   for (int c = 0; perChapter > 0 && static_cast<int>(modeButtons.size()) < total; ++c) {
     GameObject& headerObject = Place(GetScene().Instantiate(chapterHeaderTemplate, holder), {0, y});
     ChapterInfo* header = headerObject.GetComponent<ChapterInfo>();
-    const Color color = root ? (mode == GameMode::normal ? root->ThemeMaterialColor(c) : root->GetThemeColor(mode)) : Color{};
+    const Color color = theme ? theme->ChapterColor(c, mode) : Color{};
     header->SetUp(c + 1, color, mode);
     chapters[static_cast<size_t>(m)].push_back(header);
     if (mode == GameMode::challenge) header->Notify();
@@ -131,18 +133,17 @@ void LevelButtonManager::SizeContent(GameMode mode) {
 void LevelButtonManager::SetUp(const std::vector<Data>& levelData) {
   data = &levelData;
   InitButtons();
-  const Controller* root = Controller::Instance;
+  const SceneTheme* theme = SceneTheme::Instance;
   for (int m = 0; m < MODES && m < static_cast<int>(levelData.size()); ++m) {
     const GameMode mode = static_cast<GameMode>(m);
     const int current = PrefInfo::GetTotalUnlockedLevel(mode) + 1;
-    const int perChapter = Controller::GetTotalLevelPerChapter(mode);
+    const int perChapter = Catalogue::Game().GetTotalLevelPerChapter(mode);
     const std::vector<LevelButton*>& modeButtons = buttons[static_cast<size_t>(m)];
     const Data& chain = levelData[static_cast<size_t>(m)];
     for (int a = 1; a <= chain.Count() && a <= static_cast<int>(modeButtons.size()); ++a) {
       LevelButton* button = modeButtons[static_cast<size_t>(a - 1)];
       const int chapter = perChapter > 0 ? (a - 1) / perChapter : 0;
-      const Color color = root ? (mode == GameMode::normal ? root->ThemeMaterialColor(chapter) : root->GetThemeColor(mode))
-                               : Color{};
+      const Color color = theme ? theme->ChapterColor(chapter, mode) : Color{};
       button->SetUp(*chain.Get(a), this, color, mode);
       const std::vector<ChapterInfo*>& modeChapters = chapters[static_cast<size_t>(m)];
       if (chapter < static_cast<int>(modeChapters.size()) && modeChapters[static_cast<size_t>(chapter)]->isShowing) {

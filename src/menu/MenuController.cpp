@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/NetworkStatus.h"
 #include "platform/ui/Text.h"
+#include "progress/Catalogue.h"
 #include "progress/PrefInfo.h"
 #include "scene/Controller.h"
 #include "retention/DailyChallengeManager.h"
@@ -114,8 +115,8 @@ void MenuController::SetUp() {
 void MenuController::SetUpModeInfo(GameMode mode) {
   if (ThemeManager::Instance) ThemeManager::Instance->ChangeTheme(mode);
   const int finished = PrefInfo::GetTotalUnlockedLevel(mode);
-  const int total = Controller::GetTotalLevel(mode);
-  const int perChapter = Controller::GetTotalLevelPerChapter(mode);
+  const int total = Catalogue::Game().GetTotalLevel(mode);
+  const int perChapter = Catalogue::Game().GetTotalLevelPerChapter(mode);
   currentLevel = std::min(finished + 1, total);
   // A mode without levels has no chapter to be in.
   currentChapter = perChapter > 0 && currentLevel > 0 ? (currentLevel - 1) / perChapter : 0;
@@ -125,7 +126,7 @@ void MenuController::SetUpModeInfo(GameMode mode) {
   LevelButtonManager* grid = levelButtonManager.Get();
   if (grid && data) grid->SetUp(*data);
   SetText(totalMedalText, std::to_string(PrefInfo::GetTotalStar(mode)));
-  SetShown(waitButton, mode == GameMode::normal && finished == Controller::GetTotalLevel(GameMode::normal));
+  SetShown(waitButton, mode == GameMode::normal && finished == Catalogue::Game().GetTotalLevel(GameMode::normal));
   SetText(currentLevelText, PaddedCount(finished));
   if (grid) grid->RefreshButtons(currentSelectedMode);
   UpdateBottomButtons();

@@ -68,7 +68,7 @@ void MenuFit::SizeContent() {
   const int m = ModeValue(menu->SelectedMode());
   const float gridHeight = m >= 0 && m < LevelButtonManager::MODES ? grid->modeHolderHeight[static_cast<size_t>(m)] : 0.0f;
   // The jump to the last chapter must land inside the list, with a whole view below it.
-  const float lastChapter = menu->chapterHeight * std::max(Controller::GetTotalChapter(menu->SelectedMode()) - 1, 0) +
+  const float lastChapter = menu->chapterHeight * std::max(Catalogue::Game().GetTotalChapter(menu->SelectedMode()) - 1, 0) +
                             MenuController::CHAPTER_TARGET_OFFSET;
   const float view = menu->rectTransform ? menu->rectTransform->Size().y : menu->topHeight;
   const float height = std::max(GRID_TOP + gridHeight + LevelButtonManager::CONTENT_MARGIN, lastChapter + view);

@@ -13,8 +13,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "progress/Catalogue.h"
 #include "progress/PrefInfo.h"
 #include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 #include "services/FireBaseManager.h"
 #include "ui/BackButton.h"
 
@@ -71,7 +73,7 @@ void MenuController::Update() {
 
 void MenuController::TrackScroll() {
   const float y = ScrollY();
-  const int chapters = Controller::GetTotalChapter(currentSelectedMode);
+  const int chapters = Catalogue::Game().GetTotalChapter(currentSelectedMode);
   const int c = static_cast<int>(std::floor((y + topHeight) / chapterHeight)) - 1;
   if (c != current) {
     current = c;
@@ -81,9 +83,9 @@ void MenuController::TrackScroll() {
   TintJump(toLevelImage, std::fabs(y - (topHeight + chapterHeight * currentChapter)) > CURRENT_SHOWN_BEYOND ? shown : hiden);
   TintJump(toBottomImage, y < topHeight + chapterHeight * (chapters - 1) - BOTTOM_SHOWN_BEFORE ? shown : hiden);
   if (isClosing) return;
-  const Controller* root = Controller::Instance;
-  if (root && !root->backGroundColors.empty()) {
-    const std::vector<Color>& colors = root->backGroundColors;
+  const SceneTheme* theme = SceneTheme::Instance;
+  if (theme && !theme->colors.backgrounds.empty()) {
+    const std::vector<Color>& colors = theme->colors.backgrounds;
     switch (currentSelectedMode) {
       case GameMode::normal:
         if (c >= 0 && c < static_cast<int>(colors.size())) {
@@ -95,7 +97,7 @@ void MenuController::TrackScroll() {
       case GameMode::hardest:
       case GameMode::challenge:
       case GameMode::halloween:
-        currentBackGroundColor = root->GetBackGroundColor(0, currentSelectedMode);
+        currentBackGroundColor = theme->ChapterBackground(0, currentSelectedMode);
         break;
       default: break;
     }
@@ -154,8 +156,8 @@ void MenuController::BackToTop() {
 
 void MenuController::ToCurrent() {
   FireBaseManager::LogToCurrentPress();
-  const int chapters = Controller::GetTotalChapter(currentSelectedMode);
-  const int perChapter = Controller::GetTotalLevelPerChapter(currentSelectedMode);
+  const int chapters = Catalogue::Game().GetTotalChapter(currentSelectedMode);
+  const int perChapter = Catalogue::Game().GetTotalLevelPerChapter(currentSelectedMode);
   if (chapters <= 0 || perChapter <= 0) return;  // nothing to scroll to in a mode without levels
   const int k = std::clamp(PrefInfo::GetTotalUnlockedLevel(currentSelectedMode) / perChapter + 1, 1, chapters);
   StartJump(JumpTo(chapterHeight * (k - 1) + CHAPTER_TARGET_OFFSET, CURRENT_SHARE, JUMP_SNAP));
@@ -163,7 +165,7 @@ void MenuController::ToCurrent() {
 
 void MenuController::GoToBottom() {
   FireBaseManager::LogBottomPress();
-  const int chapters = Controller::GetTotalChapter(currentSelectedMode);
+  const int chapters = Catalogue::Game().GetTotalChapter(currentSelectedMode);
   if (chapters <= 0) return;
   StartJump(JumpTo(chapterHeight * (chapters - 1) + CHAPTER_TARGET_OFFSET, BOTTOM_SHARE, JUMP_SNAP));
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "progress/PrefInfo.h"
 #include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 #include "game/scene/SceneTestSupport.h"
 
 namespace inkleap {
@@ -80,7 +81,7 @@ TEST_F(LevelGridFixture, AFreshInstallOpensLevelOneOnly) {
   EXPECT_TRUE(first.isLatest);
   EXPECT_TRUE(first.isSelected);
   EXPECT_FALSE(first.isUnlocked);
-  EXPECT_EQ(first.panel->GetColor(), Controller::Instance->ThemeMaterialColor(0));
+  EXPECT_EQ(first.panel->GetColor(), SceneTheme::Instance->MaterialColor(0));
   for (int level : {2, 3, 28, 29, 420}) {
     LevelButton& button = Button(GameMode::normal, level);
     EXPECT_FALSE(button.isLatest) << level;
