@@ -217,6 +217,11 @@ void ScriptDriver::RegisterBuiltins() {
     return ScriptError(
         "usage: key back | key backspace | key pageup | key pagedown | key home | key end | key LETTER (a to z)");
   });
+  Register("focus", 1, 1, "focus off | focus on", [](ScriptDriver& d, const auto& args) {
+    if (args[0] != "on" && args[0] != "off") return ScriptError("usage: focus off | focus on");
+    d.GetEngine().Scripted().Push(args[0] == "on" ? InputEvent::FocusGained() : InputEvent::FocusLost());
+    return Ok();
+  });
   Register("wheel", 1, 1, "wheel NOTCHES", [](ScriptDriver& d, const auto& args) {
     const std::optional<double> notches = ParseNumber(args[0]);
     if (!notches || *notches == 0 || std::fabs(*notches) > 100) {

@@ -9,9 +9,12 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "app/WindowPlacement.h"
 #include "app/gallery/Gallery.h"
 #include "menu/GameLoader.h"
 #include "platform/notify/NotifyDue.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/render/SdlWindowBackend.h"
 #include "platform/runtime/Engine.h"
 #include "scene/GameScene.h"
 #include "ui/AppQuit.h"
@@ -112,6 +115,14 @@ int Main(int argc, char** argv) {
   // A short run of its own: no window, no sound, no scene.
   if (options->notifyDue) return RunNotifyDue(options->engine.dataDir, std::cout, std::cerr);
   if (options->gallery && options->engine.headless) options->engine.windowSize = GALLERY_SHOT_PIXELS;
+  // The window opens where the player left it.
+  const std::filesystem::path dataDir = ResolveDataDirectory(options->engine.dataDir);
+  if (!options->engine.headless) {
+    if (std::optional<WindowPlacement> placement = LoadWindowPlacement(dataDir)) {
+      options->engine.windowSize = placement->size;
+      options->engine.windowPosition = placement->position;
+    }
+  }
   Result<std::unique_ptr<Engine>> engine = Engine::Create(options->engine);
   if (!engine) {
     std::cerr << "inkleap: " << engine.ErrorMessage() << "\n";
@@ -132,6 +143,11 @@ int Main(int argc, char** argv) {
   }
   int code = options->engine.headless ? RunHeadless(**engine, *options, failed) : RunWindowed(**engine);
   if (failed) code = 1;
+  if (const auto* window = dynamic_cast<const SdlWindowBackend*>(&(*engine)->Renderer())) {
+    if (std::optional<Rect> placement = window->Placement()) {
+      SaveWindowPlacement(dataDir, {placement->Min(), placement->Size()});
+    }
+  }
   (*engine)->GetScene().Services().Provide<IAppQuit>(nullptr);  // `quit` goes before the engine
   return code;
 }

@@ -97,10 +97,15 @@ void GameController::NextLevel() {
         }
         return;
       }
-      const std::string_view rateKey = next.level == RATE_LEVEL_FIRST    ? RATE_AT_35_KEY
-                                       : next.level == RATE_LEVEL_SECOND ? RATE_AT_111_KEY
-                                                                         : std::string_view{};
-      if (!rateKey.empty() && play::ReadPref(GetScene(), RATE_KEY) == 0 && play::ReadPref(GetScene(), rateKey) == 0) {
+      // The latest step the player has reached and not been asked at: a player who came past a
+      // step some other way (a restored record, replays) is asked once at the next win.
+      const std::string_view rateKey =
+          next.level >= RATE_LEVEL_SECOND && play::ReadPref(GetScene(), RATE_AT_111_KEY) == 0 ? RATE_AT_111_KEY
+          : next.level >= RATE_LEVEL_FIRST && play::ReadPref(GetScene(), RATE_AT_35_KEY) == 0 ? RATE_AT_35_KEY
+                                                                                                : std::string_view{};
+      if (!rateKey.empty() && play::ReadPref(GetScene(), RATE_KEY) == 0) {
+        // Asked at the later step, the earlier one is past as well.
+        play::WritePref(GetScene(), RATE_AT_35_KEY, 1);
         play::WritePref(GetScene(), rateKey, 1);
         if (Rate::Instance) Rate::Instance->Active(false);
       }

@@ -22,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
@@ -51,6 +52,9 @@
 #include "ui/BackButton.h"
 #include "ui/ConfirmPanel.h"
 #include "ui/Exit.h"
+#include "ui/Rate.h"
+#include "ui/Settings.h"
+#include "scene/FocusPause.h"
 #include "ui/MessagePanel.h"
 
 namespace inkleap {
@@ -137,6 +141,11 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   Canvas& canvas = CreateCanvas(scene, "Canvas");
   GameUI& hud = CreateGameUI(canvas);
   CreateTutorialOverlays(hud.GetGameObject(), game);
+  // The menu's panels sit under the message box, which may open over them (a rating's thanks).
+  Exit& exit = CreateExitPanel(canvas);
+  Settings& settings = CreateSettingsPanel(canvas, options.dev);
+  settings.version = INKLEAP_VERSION;
+  CreateRatePanel(canvas);
   MessagePanel& message = CreateMessagePanel(canvas);
   ConfirmPanel& confirm = CreateConfirmPanel(canvas);
   ResultPanel& result = CreateResultPanel(canvas);
@@ -151,12 +160,22 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   CreateHintPanel_Stuck(canvas);
   CreateSnailInGame(hud);
   BuildOnlineServices(scene, canvas, result, hub, social);
-  Exit& exit = CreateExitPanel(canvas);
   // Over every panel: the flash covers the whole screen.
   Flash::Create(canvas);
   // The menu's canvas sits under the HUD's, so the panels open over the menu too.
   scene.CreateObject("ThemeManager").AddComponent<ThemeManager>();
   const MainMenuParts menu = CreateMainMenu(scene, &exit);
+  if (menu.settingsButton) {
+    const Handle<Settings> settingsHandle(&settings);
+    menu.settingsButton->AddOnClick([settingsHandle] {
+      if (Settings* s = settingsHandle.Get()) s->Active();
+    });
+  }
+  // The testing switch's reload: the menu is built again over the changed answers.
+  settings.onReload = [] {
+    if (Controller::Instance) Controller::Instance->PrepareMenu(false);
+  };
+  scene.CreateObject("FocusPause").AddComponent<FocusPause>();
   game.ui = &hud;
   game.drawingManager = &drawing;
   game.confirmPanel = &confirm;

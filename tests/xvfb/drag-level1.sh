@@ -13,65 +13,9 @@ set -eu
 inkleap=$1
 work=$2
 
-for tool in Xvfb xdotool sqlite3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
-rm -rf "$work"
-mkdir -p "$work/data"
-
-xvfb_pid=
-game_pid=
-# Ends a process this script started: asked first, forced after 10 s.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  waited=0
-  while kill -0 "$1" 2>/dev/null && [ $waited -lt 100 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -9 "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-  return 0
-}
-finish() {
-  set +e
-  [ -z "$game_pid" ] || stop "$game_pid"
-  [ -z "$xvfb_pid" ] || stop "$xvfb_pid"
-}
-trap finish EXIT
-
-# A screen the size of the game's window, so the window covers it from (0, 0). Xvfb picks a free
-# display number and writes it to the file once it takes connections.
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ]; then
-    echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
-  fi
-  sleep 0.1
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$inkleap" --level normal/1 --data-dir "$work/data" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window=
-tries=0
-while [ -z "$window" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ] || ! kill -0 "$game_pid" 2>/dev/null; then
-    echo "FAIL: no game window"; cat "$work/game.log"; exit 1
-  fi
-  window=$(xdotool search --name '^Inkleap$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] || sleep 0.1
-done
+. "$(dirname "$0")/xvfb-common.sh"
+xvfb_setup "$work"
+start_game "$work/game.log" "$inkleap" --level normal/1 --data-dir "$work/data"
 
 # The level slides in and its tutorial message opens.
 sleep 3

@@ -4,6 +4,8 @@
 # pixels (held still before the release, so it does not glide on), two wheel notches down the
 # list... back up, which bring level 1 back near its place, and a click on it, which must enter it
 # (the entered level is stored as the selected one); Escape leaves the level for the menu again.
+# Then the window is resized and moved, the game is ended, and a second start must open the
+# window at that size and place (kept in the data directory's window.json).
 # A click that misses level 1 (the drag or the wheel did nothing) enters nothing.
 #
 #   menu-mouse.sh INKLEAP WORKDIR
@@ -14,65 +16,9 @@ set -eu
 inkleap=$1
 work=$2
 
-for tool in Xvfb xdotool sqlite3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
-rm -rf "$work"
-mkdir -p "$work/data"
-
-xvfb_pid=
-game_pid=
-# Ends a process this script started: asked first, forced after 10 s.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  waited=0
-  while kill -0 "$1" 2>/dev/null && [ $waited -lt 100 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -9 "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-  return 0
-}
-finish() {
-  set +e
-  [ -z "$game_pid" ] || stop "$game_pid"
-  [ -z "$xvfb_pid" ] || stop "$xvfb_pid"
-}
-trap finish EXIT
-
-# A screen the size of the game's window, so the window covers it from (0, 0). Xvfb picks a free
-# display number and writes it to the file once it takes connections.
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ]; then
-    echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
-  fi
-  sleep 0.1
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$inkleap" --data-dir "$work/data" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window=
-tries=0
-while [ -z "$window" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ] || ! kill -0 "$game_pid" 2>/dev/null; then
-    echo "FAIL: no game window"; cat "$work/game.log"; exit 1
-  fi
-  window=$(xdotool search --name '^Inkleap$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] || sleep 0.1
-done
+. "$(dirname "$0")/xvfb-common.sh"
+xvfb_setup "$work"
+start_game "$work/game.log" "$inkleap" --data-dir "$work/data"
 
 # 2.5 s of loading screen, the slide-in, 1.2 s of title and the glide to level 1.
 sleep 6
@@ -120,6 +66,11 @@ xdotool key --window "$window" Escape
 sleep 2
 xdotool key --window "$window" Escape
 sleep 1
+# A smaller window of the same shape, somewhere else; the game keeps running in it.
+xdotool windowsize "$window" 432 768
+sleep 0.5
+xdotool windowmove "$window" 30 40
+sleep 1
 shot="no picture: ImageMagick's import is not installed"
 if command -v import >/dev/null 2>&1; then
   import -window root "$work/menu-mouse.png"
@@ -128,4 +79,18 @@ fi
 if ! kill -0 "$game_pid" 2>/dev/null; then
   echo "FAIL: the game ended"; cat "$work/game.log"; exit 1
 fi
-echo "entered normal/1 from the menu after a drag and the wheel; $shot"
+# Asked to end (SDL turns the signal into a quit), the game keeps its window's place.
+stop "$game_pid"
+game_pid=
+if ! grep -q '"width":432' "$work/data/window.json" 2>/dev/null; then
+  echo "FAIL: the window's size was not kept: $(cat "$work/data/window.json" 2>/dev/null)"; exit 1
+fi
+
+start_game "$work/game2.log" "$inkleap" --data-dir "$work/data"
+sleep 1
+geometry=$(xdotool getwindowgeometry "$window")
+case "$geometry" in
+  *"Geometry: 432x768"*) ;;
+  *) echo "FAIL: the second start did not open at 432x768: $geometry"; exit 1 ;;
+esac
+echo "entered normal/1 from the menu after a drag and the wheel; the window came back at 432x768; $shot"

@@ -51,6 +51,18 @@ void CopyBox(const uint32_t* pixels, int stride, const PixelBox& box, SDL_Surfac
   }
 }
 
+// The point lies on one of the displays (a place remembered on a display since unplugged does not).
+bool OnSomeDisplay(Vec2 point) {
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int d = 0; d < displays; ++d) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(d, &bounds) != 0) continue;
+    const SDL_Point p{static_cast<int>(point.x), static_cast<int>(point.y)};
+    if (SDL_PointInRect(&p, &bounds)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // With a hardware renderer the GPU draws the list (SdlCanvas). Without one our own rasterizer
@@ -118,8 +130,14 @@ Result<std::unique_ptr<SdlWindowBackend>> SdlWindowBackend::Create(const WindowO
     return Error{std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") + HEADLESS_HINT};
   }
   auto impl = std::make_unique<Impl>();
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED;
+  int y = SDL_WINDOWPOS_CENTERED;
+  if (options.position && OnSomeDisplay(*options.position)) {
+    x = static_cast<int>(options.position->x);
+    y = static_cast<int>(options.position->y);
+  }
+  impl->window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (impl->window == nullptr) {
     return Error{std::string("cannot open a window (") + SDL_GetError() + ")" + HEADLESS_HINT};
   }
@@ -264,6 +282,17 @@ void SdlWindowBackend::ToggleFullscreen() {
 
 bool SdlWindowBackend::Fullscreen() const {
   return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::optional<Rect> SdlWindowBackend::Placement() const {
+  const Uint32 flags = SDL_GetWindowFlags(impl_->window);
+  if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
+    return std::nullopt;
+  }
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(impl_->window, &x, &y);
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  return Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
 }
 
 bool SdlWindowBackend::Accelerated() const { return impl_->gpu != nullptr; }

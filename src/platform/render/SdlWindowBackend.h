@@ -7,6 +7,7 @@
 // screen coordinates.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Result.h"
@@ -20,6 +21,9 @@ struct WindowOptions {
   std::string title = "Inkleap";
   int width = 540;   // screen coordinates; portrait by default
   int height = 960;
+  // Where the window's top-left corner goes, screen coordinates; centred when absent or when no
+  // display shows that point.
+  std::optional<Vec2> position;
   bool vsync = true;
   // Who draws: chosen for the machine, or forced (--renderer hardware|software).
   RendererChoice renderer = RendererChoice::automatic;
@@ -48,6 +52,9 @@ class SdlWindowBackend final : public RenderBackend {
   // Switches between a window and desktop fullscreen (F11).
   void ToggleFullscreen();
   bool Fullscreen() const;
+  // The window's place and size in screen coordinates (as a player left them, to open there next
+  // time); nothing while it is fullscreen, minimised or maximised.
+  std::optional<Rect> Placement() const;
   // True when a hardware renderer draws.
   bool Accelerated() const;
   // What draws ("opengl", "software" ...), for the log.

@@ -173,6 +173,7 @@ Result<void> Engine::OpenPresentation() {
     options.width = static_cast<int>(config_.windowSize.x);
     options.height = static_cast<int>(config_.windowSize.y);
     options.renderer = config_.renderer;
+    options.position = config_.windowPosition;
     Result<std::unique_ptr<SdlWindowBackend>> window = SdlWindowBackend::Create(options);
     if (!window) return Error{window.ErrorMessage()};
     backend_ = std::move(window).Value();

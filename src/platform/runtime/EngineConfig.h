@@ -27,6 +27,8 @@ struct EngineConfig {
   Vec2 windowSize{540, 960};
   // Who draws the window (--renderer).
   RendererChoice renderer = RendererChoice::automatic;
+  // Where the window opens, screen coordinates (its top-left corner); centred when absent.
+  std::optional<Vec2> windowPosition;
   // Address whose HTTP Date header gives the network time; empty: the device clock only.
   std::string networkClockUrl;
   // The game's server (--cloud-server URL): stored as the setting in the data directory.

@@ -66,7 +66,11 @@ TEST_F(NextLevelTest, RatingPromptOpensOnceAtEachStep) {
       {true, 110, 0, 0, 1, GameController::RATE_AT_111_KEY, 1},
       {true, 34, 0, 1, 0, GameController::RATE_AT_35_KEY, 1},   // shown before
       {true, 34, 1, 0, 0, GameController::RATE_AT_35_KEY, 0},   // already rated
-      {true, 35, 0, 0, 0, GameController::RATE_AT_35_KEY, 0},   // not a step
+      {true, 33, 0, 0, 0, GameController::RATE_AT_35_KEY, 0},   // before the first step
+      {true, 40, 0, 0, 1, GameController::RATE_AT_35_KEY, 1},   // past it, never asked: asked once
+      {true, 40, 0, 1, 0, GameController::RATE_AT_35_KEY, 1},   // past it, asked before
+      {true, 111, 0, 0, 1, GameController::RATE_AT_111_KEY, 1},  // past both: asked once for both
+      {true, 111, 0, 0, 1, GameController::RATE_AT_35_KEY, 1},
   };
   FakeRate* prompt = nullptr;
   for (const Case& c : cases) {
