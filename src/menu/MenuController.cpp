@@ -6,6 +6,7 @@
 #include "hints/HandPointer.h"
 #include "menu/LevelButtonManager.h"
 #include "menu/ThemeManager.h"
+#include "menu/TitleOpenning.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/NetworkStatus.h"
 #include "platform/ui/Text.h"
@@ -281,6 +282,9 @@ Routine MenuController::SlideIn() {
   }
   menu.SetLocalPosition({0, 0});
   SetShown(title, true);
+  if (GameObject* shownTitle = title.Get()) {
+    if (TitleOpenning* opening = shownTitle->GetComponent<TitleOpenning>()) opening->Play();
+  }
   if (!first) co_return;
   // At start-up the title shows for a moment, then the list glides to the player's level, unless
   // the player has scrolled already.

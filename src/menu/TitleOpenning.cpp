@@ -28,7 +28,10 @@ void TitleOpenning::CutSFX() {
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SFX::slice, CUT_VOLUME);
 }
 
-void TitleOpenning::OnEnable() { StartRoutine(Opening()); }
+void TitleOpenning::Play() {
+  StopAllRoutines();
+  StartRoutine(Opening());
+}
 
 Routine TitleOpenning::Opening() {
   if (opened_) {
@@ -41,6 +44,7 @@ Routine TitleOpenning::Opening() {
   }
   opened_ = true;
   Image* line = stroke.Get();
+  if (line) line->SetFillAmount(0);
   GameObject* penObject = pen.Get();
   const Vec2 penStart = penObject ? penObject->GetTransform().LocalPosition() : Vec2{};
   const float length = line ? line->GetRectTransform().Size().x : 0.0f;

@@ -30,9 +30,8 @@ class TitleOpenning : public Component {
   // Called at the blink and the cut of the opening.
   void BlinkSFX();
   void CutSFX();
-
- protected:
-  void OnEnable() override;
+  // Plays the opening (the menu calls it when it shows the title); later calls only blink again.
+  void Play();
 
  private:
   Routine Opening();

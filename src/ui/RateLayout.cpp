@@ -54,7 +54,8 @@ void BuildStars(GameObject& card, Rate& rate, const HudPalette& palette) {
     GameObject& star = AddRect(panel, "SelectStar " + std::to_string(i), TOP, CENTRE,
                                {(i - 2) * (STAR_SIZE + 8), -200}, {STAR_SIZE, STAR_SIZE});
     Image& image = star.AddComponent<Image>();
-    image.SetSprite(Sprite::MakeIcon("rate_star"));
+    // The tintable star: the prompt paints it grey or gold.
+    image.SetSprite(Sprite::MakeIcon("star"));
     image.SetColor(rate.notSelectedCOlor);
     Button& tap = star.AddComponent<Button>();
     tap.SetTargetGraphic(&image);
