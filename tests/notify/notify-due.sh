@@ -9,7 +9,8 @@ inkleap=$1 server=$2 dir=$3
 command -v dbus-run-session >/dev/null || { echo "dbus-run-session missing: skipped"; exit 77; }
 rm -rf "$dir"
 mkdir -p "$dir"
-printf 'wait 0.1\n' > "$dir/start.script"
+# The start-up that schedules it runs after the loading screen's 2.5 s.
+printf 'wait 3\n' > "$dir/start.script"
 "$inkleap" --script "$dir/start.script" --data-dir "$dir/data" >/dev/null 2>&1
 
 export INKLEAP=$inkleap SERVER=$server DIR=$dir
