@@ -164,7 +164,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   Flash::Create(canvas);
   // The menu's canvas sits under the HUD's, so the panels open over the menu too.
   scene.CreateObject("ThemeManager").AddComponent<ThemeManager>();
-  const MainMenuParts menu = CreateMainMenu(scene, &exit);
+  const MainMenuParts menu = options.mainMenu ? CreateMainMenu(scene, &exit) : MainMenuParts{};
   if (menu.settingsButton) {
     const Handle<Settings> settingsHandle(&settings);
     menu.settingsButton->AddOnClick([settingsHandle] {

@@ -25,6 +25,8 @@ struct GameSceneOptions {
   std::filesystem::path menuFolder;
   // Authoring aids (the hint recorder) are in the scene.
   bool dev = false;
+  // The main menu is built (tools that only play levels leave it out: a start then needs a level).
+  bool mainMenu = true;
   // Start-up waits for StartGameScene (the loading screen lets it go when its time is up).
   bool holdStartUp = false;
 

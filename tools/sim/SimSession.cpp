@@ -30,6 +30,8 @@ Result<std::unique_ptr<SimSession>> SimSession::Open(const SimLevel& level, uint
   GameSceneOptions options;
   options.levelsFolder = level.levelsFolder;
   options.startLevel = LevelData{level.level, level.mode, nullptr};
+  // Only the level is played: the menu and its grids would only slow every session down.
+  options.mainMenu = false;
   if (Result<void> built = BuildGameScene(session->engine_->GetScene(), options); !built) {
     return Error{built.ErrorMessage()};
   }
