@@ -6,6 +6,7 @@
 #include "menu/MenuController.h"
 #include "menu/MenuFit.h"
 #include "menu/TitleOpenning.h"
+#include "menu/UIComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -65,6 +66,13 @@ void BuildTitle(GameObject& content, const HudPalette& palette) {
                               {300, 22});
   Text& hint = AddPlacedLabel(title, "ScrollHint", "Pick a level below", Heading(12, palette.textMuted), TOP, TOP,
                               {0, -420}, {300, 18});
+  // Halloween's background is the one dark one: the title's texts turn light there.
+  for (Text* text : {&logo, &line, &hint}) {
+    UIComponent& themed = text->GetGameObject().AddComponent<UIComponent>();
+    themed.text = text;
+    themed.colors[static_cast<size_t>(ModeValue(GameMode::halloween))] = Color::White();
+    themed.SetUp();
+  }
   TitleOpenning& opening = title.AddComponent<TitleOpenning>();
   opening.logo = &logo;
   opening.stroke = &stroke;
@@ -72,8 +80,6 @@ void BuildTitle(GameObject& content, const HudPalette& palette) {
   opening.scrollView = content.GetComponent<RectTransform>();
   // The opening plays once the menu has slid in (the menu shows the title then).
   title.SetActive(false);
-  (void)line;
-  (void)hint;
 }
 
 void BuildGrid(GameObject& content, MenuController& menu, const HudPalette& palette) {
@@ -177,6 +183,15 @@ void BuildFooter(GameObject& frame, MenuController& menu, const HudPalette& pale
   Button& play = AddRoundButton(footer, "MiddleButton", "play", palette.secondary, Color::White(), CENTRE, {0, 6}, 62);
   menu.middleButton = play.GetGameObject().GetComponent<Image>();
   OnClick(play, menu, [](MenuController& m) { m.MiddleButton(); });
+
+  // The event modes' entry buttons, on the left above the footer: child 0 opens halloween. They
+  // stay hidden until an event is set going (SetActiveEvent).
+  GameObject& events = AddRect(frame, "EventButtons", {0, 0}, {0, 0}, {8, BOTTOM_HEIGHT + 10}, {44, 44});
+  Button& halloween = AddRoundButton(events, "BelowButton", "halloween", palette.textDark, Color::White(), CENTRE,
+                                     {0, 0}, 44);
+  OnClick(halloween, menu, [](MenuController& m) { m.BelowButton(); });
+  halloween.GetGameObject().SetActive(false);
+  menu.eventButtonsHolder = &events;
 
   // The jumps, on the right above the footer.
   GameObject& jumps = AddRect(frame, "Jumps", {1, 0}, {1, 0}, {-8, BOTTOM_HEIGHT + 10}, {JUMP_SIZE, JUMP_SIZE * 3 + 12});

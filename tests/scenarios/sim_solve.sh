@@ -5,7 +5,9 @@
 set -euo pipefail
 sim=$1 levels=$2 work=$3
 mkdir -p "$work"
-solve() { "$sim" solve hardest/1 --levels "$levels" --trials 40 --seed 7 "$@" | sed 's/"seconds":[0-9.]*,//'; }
+# The budget is the 40 trials alone: a wall-clock limit would cut a run short on a busy machine
+# (a sanitizer build beside other builds) and make the two answers differ for no fault of the solver.
+solve() { "$sim" solve hardest/1 --levels "$levels" --trials 40 --seconds 3600 --seed 7 "$@" | sed 's/"seconds":[0-9.]*,//'; }
 one=$(solve --jobs 1 --out "$work/solve.strokes.json")
 three=$(solve --jobs 3)
 echo "$one"
