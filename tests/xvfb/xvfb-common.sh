@@ -60,9 +60,10 @@ start_game() {
   game_pid=$!
   window=
   tries=0
+  # Up to 30 s: a sanitizer build on a busy machine can take a while to open its window.
   while [ -z "$window" ]; do
     tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$game_pid" 2>/dev/null; then
+    if [ $tries -gt 300 ] || ! kill -0 "$game_pid" 2>/dev/null; then
       echo "FAIL: no game window"; cat "$log"; exit 1
     fi
     window=$(xdotool search --name '^Inkleap$' 2>/dev/null | head -n 1 || true)
