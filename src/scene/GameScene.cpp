@@ -159,7 +159,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   CreateSkipPanel(canvas);
   CreateHintPanel_Stuck(canvas);
   CreateSnailInGame(hud);
-  BuildOnlineServices(scene, canvas, result, hub, social);
+  BuildOnlineServices(scene, canvas, result, hub, social, &settings);
   // Over every panel: the flash covers the whole screen.
   Flash::Create(canvas);
   // The menu's canvas sits under the HUD's, so the panels open over the menu too.

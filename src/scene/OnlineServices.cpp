@@ -14,10 +14,12 @@
 #include "services/LeaderBoardManager.h"
 #include "services/MasterControl.h"
 #include "services/SignInPanel.h"
+#include "ui/Settings.h"
 
 namespace inkleap {
 
-void BuildOnlineServices(Scene& scene, Canvas& canvas, ResultPanel& result, MasterControl& hub, FacebookManager& social) {
+void BuildOnlineServices(Scene& scene, Canvas& canvas, ResultPanel& result, MasterControl& hub, FacebookManager& social,
+                         Settings* settings) {
   FacebookPanel& offer = CreateFacebookPanel(scene, result.GetGameObject());
   CreateCloudSavingPanel(canvas);
   CreateCloudChoicePanel(canvas);
@@ -48,6 +50,16 @@ void BuildOnlineServices(Scene& scene, Canvas& canvas, ResultPanel& result, Mast
   hub.onPushScore = [leaderboard] {
     if (leaderboard) leaderboard->SubmitScoreClassic();
   };
+  if (settings) {
+    // The settings panel's save button: log in and open the cloud panel (Save closes settings).
+    settings->onSave = [] {
+      if (CloudSavingController::Instance) CloudSavingController::Instance->LoginWithFB_CloudSave();
+    };
+    const Handle<Settings> shownSettings(settings);
+    settings->AddEntry("Save", "CLOUD SAVE", "cloud_save", [shownSettings] {
+      if (shownSettings) shownSettings->Save();
+    });
+  }
 }
 
 }  // namespace inkleap

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's online services: the account panel, the social offer on the result panel, the cloud
 // panels and their controllers, the leaderboard manager, and the hooks that join them to the
-// social manager and the advertising hub.
+// social manager, the advertising hub and the settings panel's cloud-save entry.
 
 namespace inkleap {
 
@@ -10,7 +10,10 @@ class FacebookManager;
 class MasterControl;
 class ResultPanel;
 class Scene;
+class Settings;
 
-void BuildOnlineServices(Scene& scene, Canvas& canvas, ResultPanel& result, MasterControl& hub, FacebookManager& social);
+// `settings` (when there is one) gets the cloud-save entry.
+void BuildOnlineServices(Scene& scene, Canvas& canvas, ResultPanel& result, MasterControl& hub, FacebookManager& social,
+                         Settings* settings);
 
 }  // namespace inkleap
