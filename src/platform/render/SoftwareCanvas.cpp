@@ -257,11 +257,21 @@ void SoftwareCanvas::DrawRegions(const DrawList& list, Color clear, std::span<co
   StartWorkers();
   const std::vector<DrawVertex>& vertices = list.Vertices();
   corners_.resize(vertices.size());
-  PrepareCorners(vertices, 0, vertices.size());
   const std::vector<DrawListItem>& items = list.Items();
   const PixelBox target{0, 0, width_, height_};
   itemBoxes_.resize(items.size());
-  for (size_t i = 0; i < items.size(); ++i) itemBoxes_[i] = ItemBox(list, items[i], target);
+  // Only the items that reach into a region are drawn: only their corners are worked out (all of
+  // them when such an item points at vertices of others).
+  bool borrowed = false;
+  for (size_t i = 0; i < items.size(); ++i) {
+    itemBoxes_[i] = ItemBox(list, items[i], target);
+    const bool reached = std::any_of(boxes.begin(), boxes.end(),
+                                     [&](const PixelBox& box) { return itemBoxes_[i].Overlaps(box); });
+    if (!reached) continue;
+    if (items[i].borrows) borrowed = true;
+    else PrepareCorners(vertices, items[i].firstVertex, items[i].firstVertex + items[i].vertexCount);
+  }
+  if (borrowed) PrepareCorners(vertices, 0, vertices.size());
   for (const PixelBox& region : boxes) {
     const PixelBox box = region.Intersected(target);
     if (box.Empty()) continue;
