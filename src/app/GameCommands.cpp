@@ -6,7 +6,9 @@
 #include "app/ScriptDriver.h"
 #include "platform/core/Camera.h"
 #include "platform/runtime/Engine.h"
+#include "retention/DailySpin.h"
 #include "scene/LevelOnScreen.h"
+#include "shop/ShopManager.h"
 
 namespace inkleap {
 
@@ -29,6 +31,21 @@ void RegisterGameCommands(ScriptDriver& driver, SceneBuilder build) {
   });
   driver.Register("dump level", 0, 0, "dump level", [](ScriptDriver& d, const auto&) {
     d.Out() << LevelReportJson(CurrentLevelReport()) << "\n";
+    return ScriptDriver::Ok();
+  });
+  // Opens a panel of the menu directly (development and tests): the wheel, the shop (on its coins
+  // tab with shop-coins).
+  driver.Register("open", 1, 1, "open spin|shop|shop-coins", [](ScriptDriver&, const auto& args) {
+    const std::string& panel = args[0];
+    if (panel == "spin" && DailySpin::Instance) {
+      DailySpin::Instance->Active();
+    } else if (panel == "shop" && ShopManager::Instance) {
+      ShopManager::Instance->Active();
+    } else if (panel == "shop-coins" && ShopManager::Instance) {
+      ShopManager::Instance->CoinHome();
+    } else {
+      return ScriptDriver::ScriptError("open: no panel " + panel + " (spin, shop, shop-coins)");
+    }
     return ScriptDriver::Ok();
   });
   // As a player closing the game and launching it again: the game hears that it quits, every

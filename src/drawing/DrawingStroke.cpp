@@ -63,6 +63,8 @@ void DrawingManager::StartStroke(DrawArea& area) {
     line->startWidth = widthStart;
     line->endWidth = widthEnd;
     line->SetPositions(std::span<const Vec2>(&start, 1));
+    // The chosen pen's look lies over the stroke.
+    if (PenControl::Instance) PenControl::Instance->StyleStroke(stroke, *line);
   }
 
   ClearPoints();

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefInfo.h"
+#include "results/PrizeGrant.h"
 #include "results/SparkBurst.h"
 #include "shop/CoinManager.h"
 #include "sound/SoundManager.h"
@@ -96,11 +97,12 @@ Image& RewardEffect::Get(int i) {
   return *listImg[static_cast<size_t>(i)];
 }
 
-Vec2 RewardEffect::TargetPosition() const {
-  const RectTransform* target = targetTransform.Get();
+Vec2 RewardEffect::TargetPosition() const { return PointOf(targetTransform.Get()); }
+
+Vec2 RewardEffect::PointOf(const RectTransform* element) const {
   const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
-  if (!target || !self) return {};
-  return self->LocalToCanvas().Inverse().TransformPoint(target->CanvasPosition());
+  if (!element || !self) return {};
+  return self->LocalToCanvas().Inverse().TransformPoint(element->CanvasPosition());
 }
 
 void RewardEffect::MoveTo(const Handle<GameObject>& canvas) {
@@ -222,6 +224,8 @@ Routine RewardEffect::DoPopUp(int index, Vec2 from, Vec2 target) {
 }
 
 void RewardEffect::SetUp(int amount, PrizeType type, Vec2 from) {
+  // Over whatever panel the prize was won on.
+  if (GameObject* parent = GetGameObject().Parent()) MoveTo(parent);
   if (GameObject* popUp = rewardObj.Get()) {
     popUp->GetTransform().SetLocalPosition(from);
     popUp->SetActive(true);
@@ -233,23 +237,10 @@ void RewardEffect::SetUp(int amount, PrizeType type, Vec2 from) {
   if (RectTransform* spark = sparkPsTransform.Get()) spark->SetAnchoredPosition(from);
   if (SparkBurst* spark = sparkPs.Get()) spark->Play();
 
-  switch (type) {
-    case PrizeType::Hint:
-      if (CoinManager::Instance) {
-        CoinManager::Instance->SetHint(amount);
-      } else {
-        PrefInfo::SetTotalHint(PrefInfo::GetTotalHint() + amount);
-      }
-      break;
-    case PrizeType::Skip:
-      if (HintManager::Instance) {
-        HintManager::Instance->GetMoreSkip(1);
-      } else {
-        PrefInfo::SetTotalSkip(PrefInfo::GetTotalSkip() + 1);
-      }
-      break;
-    case PrizeType::Coin: Credit(amount); break;
-    case PrizeType::Spin: break;
+  if (type == PrizeType::Coin) {
+    Credit(amount);
+  } else {
+    GrantPrize(type, amount);
   }
   CancelInvoke("DeActiveReward");
   Invoke("DeActiveReward", POP_UP_SECONDS, [this] { DeActiveReward(); });

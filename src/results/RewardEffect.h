@@ -90,6 +90,9 @@ class RewardEffect : public Component {
 
   // The coin counter's place in the presenter's frame (the canvas' centre when there is none).
   Vec2 TargetPosition() const;
+  // Where `element` (on the same canvas) sits in the presenter's frame, the start of a flight or
+  // a pop-up from it; the canvas' centre when there is none.
+  Vec2 PointOf(const RectTransform* element) const;
   // Coins asked for that have not landed yet: the running flight's and the queued ones'.
   int UncreditedCoins() const;
 

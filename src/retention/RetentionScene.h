@@ -2,12 +2,19 @@
 // Builds the retention part of the game scene: the network clock, the local notifications, the
 // daily challenge, the daily reward, the gift box and the spin wheel.
 
+#include "platform/core/Result.h"
+
 namespace inkleap {
 
+class Canvas;
+class MasterControl;
 class Scene;
 
 // The managers that must exist before the app root starts: the network clock (it asks for the
 // time at once) and the notification manager (it cancels what a previous run left pending).
 void CreateRetentionManagers(Scene& scene);
+// The panels on `canvas`: the spin wheel (its prizes from assets/retention/wheel.json), with the
+// advertising hub's more-spin grant. Fails when the wheel's file cannot be read.
+Result<void> CreateRetentionPanels(Canvas& canvas, MasterControl& hub);
 
 }  // namespace inkleap

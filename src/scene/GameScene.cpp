@@ -48,6 +48,7 @@
 #include "services/MasterControl.h"
 #include "shop/CoinManager.h"
 #include "shop/CoinPanel.h"
+#include "shop/ShopScene.h"
 #include "sound/SoundManager.h"
 #include "ui/BackButton.h"
 #include "ui/ConfirmPanel.h"
@@ -160,6 +161,8 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   CreateHintPanel_Stuck(canvas);
   CreateSnailInGame(hud);
   BuildOnlineServices(scene, canvas, result, hub, social, &settings);
+  if (Result<void> retention = CreateRetentionPanels(canvas, hub); !retention) return retention;
+  if (Result<void> shop = CreateShop(scene, canvas, hub); !shop) return shop;
   // Over every panel: the flash covers the whole screen.
   Flash::Create(canvas);
   // The menu's canvas sits under the HUD's, so the panels open over the menu too.
