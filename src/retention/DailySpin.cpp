@@ -69,6 +69,7 @@ void DailySpin::Active() {
   if (SoundManager::Instance) SoundManager::Instance->PauseMusic();
   if (BackButton::Instance) BackButton::Instance->SetUp(*this);
   Show();
+  input_.Take();
   SetSpinButton(canSpin);
 }
 
@@ -111,6 +112,7 @@ void DailySpin::ShowWheel() {
 }
 
 void DailySpin::Update() {
+  input_.Keep();
   if (!isSpinning || !motion_.Spinning()) return;
   motion_.Advance(GetTime().UnscaledDeltaTime());
   ShowWheel();
@@ -177,6 +179,11 @@ void DailySpin::OnGetMoreSpin() {
 void DailySpin::ResetSpin() {
   canSpin = true;
   if (!isSpinning) SetSpinButton(true);
+}
+
+void DailySpin::Deactive() {
+  Panel::Deactive();
+  input_.Give();
 }
 
 }  // namespace inkleap

@@ -12,6 +12,7 @@
 #include "platform/core/Handle.h"
 #include "retention/Prize.h"
 #include "retention/WheelMotion.h"
+#include "retention/LevelInputHold.h"
 #include "ui/Panel.h"
 
 namespace inkleap {
@@ -85,6 +86,9 @@ class DailySpin : public Panel {
   // The motion (for tests and the pointer).
   const WheelMotion& Motion() const { return motion_; }
 
+  // Hides the panel and gives the level its input back.
+  void Deactive() override;
+
   std::string_view ClassName() const override { return "DailySpin"; }
 
  protected:
@@ -93,6 +97,7 @@ class DailySpin : public Panel {
   void OnDestroy() override;
 
  private:
+  LevelInputHold input_;
   // Lays the prizes out on the slots of `content`.
   void ShowPrizes();
   void StartTurning();

@@ -85,6 +85,7 @@ void ShopManager::Active() {
   Play(SFX::popUpOpen);
   if (BackButton::Instance) BackButton::Instance->SetUp(*this);
   Show();
+  input_.Take();
   ShowCoin();
   if (isPenInit) {
     InitPen();
@@ -278,6 +279,7 @@ void ShopManager::ShowFreeCoin() {
 }
 
 void ShopManager::Update() {
+  input_.Keep();
   if (currentTab == COIN_TAB) ShowFreeCoin();
 }
 
@@ -308,6 +310,11 @@ void ShopManager::FreeCoin() {
   UpdateStateBuy();
   UpdateStateBuyEffect();
   ShowFreeCoin();
+}
+
+void ShopManager::Deactive() {
+  Panel::Deactive();
+  input_.Give();
 }
 
 }  // namespace inkleap

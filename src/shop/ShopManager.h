@@ -11,6 +11,7 @@
 #include "platform/core/Handle.h"
 #include "shop/ShopCatalogue.h"
 #include "shop/ShopKeys.h"
+#include "retention/LevelInputHold.h"
 #include "ui/Panel.h"
 
 namespace inkleap {
@@ -90,6 +91,9 @@ class ShopManager : public Panel {
   // Seconds until the next free coins (0: now).
   int FreeCoinSecondsLeft() const;
 
+  // Hides the panel and gives the level its input back.
+  void Deactive() override;
+
   std::string_view ClassName() const override { return "ShopManager"; }
 
  protected:
@@ -98,6 +102,7 @@ class ShopManager : public Panel {
   void Update() override;
 
  private:
+  LevelInputHold input_;
   // The rows of `kind` built the first time (from the catalogue), refreshed later.
   void BuildRows(ShopKind kind);
   void RefreshRow(PenButton& button, ShopKind kind, int index, bool firstTime);

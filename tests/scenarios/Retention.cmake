@@ -4,3 +4,14 @@
 
 # The come-back reminder at a start in the evening and in the night, and its post when due.
 inkleap_scenario(notify_come_back EXPECT notify_come_back.out TWICE ARGS ${PLAY_LEVELS} --level hardest/1)
+
+# The shop: a pen bought, one refused with the coins unchanged, chosen, drawn with; the choice
+# survives a restart.
+inkleap_scenario(shop_pen EXPECT shop_pen.out TWICE AGAIN shop_pen_again.script
+  PREFS "^(TotalCoin|Pen[0-9]+|CurrentPen|Effect[0-9]+|CurrentEffect|FirstGame1?)$"
+  SHOTS shop_pens.png shop_sorry.png shop_effects.png shop_coins.png shop_pen_stroke.png
+  ARGS ${PLAY_LEVELS} --level hardest/1)
+# The spin wheel: a free spin, a spent button, a spin for a video.
+inkleap_scenario(spin_wheel EXPECT spin_wheel.out TWICE
+  PREFS "^(TotalCoin|TotalHint|TotalSkip|Is_Last_Spin|Total_Time_To_Spin)$"
+  SHOTS spin_ready.png spin_turning.png spin_landed.png ARGS ${PLAY_LEVELS} --level hardest/1)

@@ -8,7 +8,8 @@
 #   [-DPREFS=REGEX]
 # With PREFS a `dump prefs` line keeps only the keys matching REGEX before it is compared, so keys
 # that other features store do not change the expected output.
-# Screenshots with relative names go into WORK/<run>/shots.
+# Screenshots with relative names go into WORK/<run>/shots. With -DWRITE_OUTPUT=FILE the output
+# (after PREFS) is also written to FILE, to make or renew an expected file.
 
 if(NOT DEFINED EXPECT_EXIT)
   set(EXPECT_EXIT 0)
@@ -100,6 +101,9 @@ endfunction()
 run_once(first output)
 if(DEFINED PREFS)
   filter_prefs("${output}" output)
+endif()
+if(DEFINED WRITE_OUTPUT)
+  file(WRITE ${WRITE_OUTPUT} "${output}")
 endif()
 if(DEFINED EXPECT_OUTPUT)
   file(READ ${EXPECT_OUTPUT} expected)
