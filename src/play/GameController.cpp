@@ -19,6 +19,7 @@
 #include "progress/PrefInfo.h"
 #include "results/ResultPanel.h"
 #include "retention/DailyChallengeManager.h"
+#include "retention/GiftBox.h"
 #include "scene/Controller.h"
 #include "services/CloudSavingController.h"
 #include "services/FacebookManager.h"
@@ -190,11 +191,12 @@ void GameController::FinishWin(int totalStar, bool hideFreeHintNotice) {
   const GameMode mode = selectedLevelData.mode;
   CheckStuck();
 
+  const bool firstFinish = !PrefInfo::IsThisLevelUnlocked(level, mode);
   auto store = [&] {
-    if (!PrefInfo::IsThisLevelUnlocked(level, mode)) {
-      PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(mode) + 1, mode);
-    }
+    if (firstFinish) PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(mode) + 1, mode);
     PrefInfo::SetLevelFinished(level, mode);
+    // A level won (not skipped) for the first time fills the gift box a step.
+    if (firstFinish && totalStar > 0) GiftBox::LevelWonFirstTime();
   };
   // One change of the progress: both keys land together.
   if (PreferenceStore* prefs = GetScene().Services().Find<PreferenceStore>()) {

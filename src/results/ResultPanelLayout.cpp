@@ -44,7 +44,6 @@ constexpr int MEDAL_SPARKS = 10;
 constexpr float MEDAL_SPARK_SIZE = 18;
 constexpr float MEDAL_SPARK_REACH = 92;
 
-LabelStyle Heading(float size, Color color) { return HeadingStyle(size, color); }
 
 // "+0" beside a coin on a pale gold pill; its animator pops it as the coins change.
 void AddCoinDisplay(GameObject& card, ResultPanel& panel, const RewardLook& look) {
@@ -52,7 +51,7 @@ void AddCoinDisplay(GameObject& card, ResultPanel& panel, const RewardLook& look
       AddRect(card, "CoinDisplay", {0.5f, 0.5f}, {0.5f, 0.5f}, {-100, ROW_Y}, COIN_DISPLAY_SIZE);
   AddRounded(AddFill(display, "Pill"), look.coin.WithAlpha(0.2f), COIN_DISPLAY_SIZE.y * 0.5f);
   AddIcon(AddRect(display, "Coin", {0, 0.5f}, {0, 0.5f}, {10, 0}, {44, 44}), "coin", Color::White());
-  panel.coinText = &AddPlacedLabel(display, "CoinText", "+0", Heading(34, look.palette.textDark), {0, 0.5f},
+  panel.coinText = &AddPlacedLabel(display, "CoinText", "+0", HeadingStyle(34, look.palette.textDark), {0, 0.5f},
                                    {0, 0.5f}, {62, 0}, {COIN_DISPLAY_SIZE.x - 70, 48});
   Animator& pop = display.AddComponent<Animator>();
   TweenClip pulse = TweenClip::Pulse(0.22f, 1.14f);
@@ -64,7 +63,7 @@ void AddCoinDisplay(GameObject& card, ResultPanel& panel, const RewardLook& look
   GameObject& tab = AddRect(display, "CoinTab", {0, 1}, {0.5f, 0.5f}, {30, 4}, {96, 26});
   tab.GetTransform().SetLocalRotation(8);
   AddRounded(AddFill(tab, "Face"), look.palette.danger, 13);
-  AddPlacedLabel(tab, "Label", "NEW BEST", Heading(13, Color::White()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {92, 22});
+  AddPlacedLabel(tab, "Label", "NEW BEST", HeadingStyle(13, Color::White()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {92, 22});
   tab.SetActive(false);
   panel.coinTab = &tab;
 }
@@ -137,7 +136,7 @@ void AddCoinCounter(GameObject& panelObject, ResultPanel& panel, const RewardLoo
   AddRounded(AddFill(counter, "Pill"), look.palette.panel, COUNTER_SIZE.y * 0.5f);
   GameObject& icon = AddRect(counter, "Coin", {0, 0.5f}, {0.5f, 0.5f}, {28, 0}, {46, 46});
   AddIcon(icon, "coin", Color::White());
-  Text& count = AddPlacedLabel(counter, "CoinCount", "0", Heading(26, look.palette.textDark), {0, 0.5f}, {0, 0.5f},
+  Text& count = AddPlacedLabel(counter, "CoinCount", "0", HeadingStyle(26, look.palette.textDark), {0, 0.5f}, {0, 0.5f},
                                {56, 0}, {COUNTER_SIZE.x - 70, 40});
   CoinPanel& coins = counter.AddComponent<CoinPanel>();
   coins.coinText = &count;
@@ -154,10 +153,10 @@ ResultPanel& CreateResultPanel(Canvas& canvas) {
   GameObject& card = *frame.card;
   ResultPanel& panel = frame.panel->AddComponent<ResultPanel>();
 
-  panel.levelText = &AddPlacedLabel(card, "LevelText", "level 1", Heading(22, palette.textMuted), {0.5f, 1},
+  panel.levelText = &AddPlacedLabel(card, "LevelText", "level 1", HeadingStyle(22, palette.textMuted), {0.5f, 1},
                                     {0.5f, 1}, {0, -24}, {260, 30});
   Text& congrat =
-      AddPlacedLabel(card, "CongratText", "", Heading(42, palette.textDark), {0.5f, 1}, {0.5f, 1}, {0, -58}, {320, 56});
+      AddPlacedLabel(card, "CongratText", "", HeadingStyle(42, palette.textDark), {0.5f, 1}, {0.5f, 1}, {0, -58}, {320, 56});
   congrat.SetBestFit(true, 24);
   panel.congratText = &congrat;
 
@@ -189,7 +188,7 @@ ResultPanel& CreateResultPanel(Canvas& canvas) {
   // The daily challenge's free hint, announced over the card.
   GameObject& notice = AddRect(card, "FreeHintNotify", {0.5f, 1}, {0.5f, 0}, {0, 10}, {210, 40});
   AddRounded(AddFill(notice, "Face"), palette.secondary, 20);
-  AddPlacedLabel(notice, "Label", "+1 FREE HINT", Heading(20, Color::White()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+  AddPlacedLabel(notice, "Label", "+1 FREE HINT", HeadingStyle(20, Color::White()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                  {200, 32});
   notice.SetActive(false);
   panel.freeHintNotify = &notice;

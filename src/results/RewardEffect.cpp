@@ -97,7 +97,21 @@ Image& RewardEffect::Get(int i) {
   return *listImg[static_cast<size_t>(i)];
 }
 
-Vec2 RewardEffect::TargetPosition() const { return PointOf(targetTransform.Get()); }
+Vec2 RewardEffect::TargetPosition() const {
+  for (auto it = panelTargets.rbegin(); it != panelTargets.rend(); ++it) {
+    if (const RectTransform* counter = it->Get()) return PointOf(counter);
+  }
+  return PointOf(targetTransform.Get());
+}
+
+void RewardEffect::PushTarget(RectTransform& counter) {
+  PopTarget(counter);
+  panelTargets.emplace_back(&counter);
+}
+
+void RewardEffect::PopTarget(const RectTransform& counter) {
+  std::erase_if(panelTargets, [&](const Handle<RectTransform>& t) { return !t || t.Get() == &counter; });
+}
 
 Vec2 RewardEffect::PointOf(const RectTransform* element) const {
   const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
@@ -233,6 +247,7 @@ void RewardEffect::SetUp(int amount, PrizeType type, Vec2 from) {
   if (Text* text = rewardAmountText.Get()) text->SetText(std::to_string(amount));
   if (Image* image = rewardImg.Get()) {
     image->SetSprite(Sprite::MakeIcon(iconSprites[static_cast<size_t>(type)]));
+    image->SetColor(PrizeIconTint(type));
   }
   if (RectTransform* spark = sparkPsTransform.Get()) spark->SetAnchoredPosition(from);
   if (SparkBurst* spark = sparkPs.Get()) spark->Play();

@@ -73,6 +73,9 @@ class RewardEffect : public Component {
   Handle<GameObject> canvasMenuTransform, canvasGameTransform;
   // The coin counter the coins fly to.
   Handle<RectTransform> targetTransform;
+  // Counters of panels shown over the others, latest last: while there is one, the coins fly to
+  // the latest instead.
+  std::vector<Handle<RectTransform>> panelTargets;
 
   // Flies `amount` coin icons from `from` to the coin counter, each adding one coin as it lands.
   // `type` does not change the flight; `quick` sets them off faster; `isFromMenu` picks the menu's
@@ -90,6 +93,9 @@ class RewardEffect : public Component {
 
   // The coin counter's place in the presenter's frame (the canvas' centre when there is none).
   Vec2 TargetPosition() const;
+  // A panel with its own coin counter opened, or closed.
+  void PushTarget(RectTransform& counter);
+  void PopTarget(const RectTransform& counter);
   // Where `element` (on the same canvas) sits in the presenter's frame, the start of a flight or
   // a pop-up from it; the canvas' centre when there is none.
   Vec2 PointOf(const RectTransform* element) const;

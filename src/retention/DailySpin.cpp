@@ -36,6 +36,17 @@ void DailySpin::Awake() {
 }
 
 void DailySpin::OnDestroy() {
+  // The game goes mid-spin: the wheel runs to its stop at once and its prize is granted.
+  if (isSpinning) {
+    CancelInvoke("StartTurning");
+    if (!motion_.Spinning()) StartTurning();
+    while (motion_.Spinning()) motion_.Advance(1.0);
+    isSpinning = false;
+    const int index = WheelMotion::SegmentUnderPointer(motion_.Angle(), motion_.PointerAngle(),
+                                                       static_cast<int>(prizes.size()), pointerLever);
+    if (!prizes.empty()) GrantPrize(prizes[static_cast<size_t>(index)].type, prizes[static_cast<size_t>(index)].amount);
+    if (!isUseAds) FreeSpinUsed();
+  }
   if (Instance == this) Instance = nullptr;
 }
 

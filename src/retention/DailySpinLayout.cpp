@@ -38,15 +38,6 @@ constexpr Vec2 MORE_SIZE{170, 76};
 constexpr int ARC_POINTS = 12;
 constexpr float PI = 3.14159265f;
 
-LabelStyle Heading(float size, Color color) {
-  LabelStyle style;
-  style.size = size;
-  style.color = color;
-  style.face = FontFace::Heading;
-  style.bold = true;
-  return style;
-}
-
 // A slice of the wheel's disc from `fromDegrees` to `toDegrees` (counter-clockwise from +x), as
 // fractions of the box.
 Sprite Slice(float fromDegrees, float toDegrees) {
@@ -100,7 +91,7 @@ void AddWheel(GameObject& card, DailySpin& spin, const HudPalette& palette) {
   for (size_t i = 0; i < prizes.size(); ++i) {
     GameObject& slot = AddFill(slots, "Slot " + std::to_string(i));
     const Color ink = TextOn(prizes[i].color, palette);
-    AddPlacedLabel(slot, "Amount", "", Heading(30, ink), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, AMOUNT_RADIUS}, {90, 40});
+    AddPlacedLabel(slot, "Amount", "", HeadingStyle(30, ink), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, AMOUNT_RADIUS}, {90, 40});
     GameObject& icon = AddRect(slot, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, ICON_RADIUS}, {ICON_SIZE, ICON_SIZE});
     // The coin is drawn in its own colours; the other prizes are glyphs, inked like the amount.
     const PrizeType type = prizes[i].type;
@@ -131,7 +122,7 @@ DailySpin& CreateDailySpin(Canvas& canvas, std::vector<Prize> prizes) {
   DailySpin& spin = frame.panel->AddComponent<DailySpin>();
   spin.prizes = std::move(prizes);
 
-  AddPlacedLabel(card, "Title", "LUCKY SPIN", Heading(38, palette.textDark), {0.5f, 1}, {0.5f, 1}, {0, -26},
+  AddPlacedLabel(card, "Title", "LUCKY SPIN", HeadingStyle(38, palette.textDark), {0.5f, 1}, {0.5f, 1}, {0, -26},
                  {CARD_SIZE.x - 120, 50});
   AddWheel(card, spin, palette);
 
@@ -156,7 +147,7 @@ DailySpin& CreateDailySpin(Canvas& canvas, std::vector<Prize> prizes) {
   moreLook.face = palette.secondary;
   moreLook.lip = palette.secondaryShadow;
   moreLook.icon = "spin_wheel";
-  moreLook.label = "+1";
+  moreLook.label = std::string("+1");
   moreLook.labelSize = 30;
   Button& more = AddLipButton(card, "GetMoreSpin", moreLook, {0.5f, 0}, {0.5f, 0}, {112, 34}, MORE_SIZE);
   more.AddOnClick([&spin] { spin.GetMoreSpin(); });

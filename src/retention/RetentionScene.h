@@ -8,13 +8,15 @@ namespace inkleap {
 
 class Canvas;
 class MasterControl;
+class ResultPanel;
 class Scene;
 
 // The managers that must exist before the app root starts: the network clock (it asks for the
 // time at once) and the notification manager (it cancels what a previous run left pending).
 void CreateRetentionManagers(Scene& scene);
-// The panels on `canvas`: the spin wheel (its prizes from assets/retention/wheel.json), with the
-// advertising hub's more-spin grant. Fails when the wheel's file cannot be read.
-Result<void> CreateRetentionPanels(Canvas& canvas, MasterControl& hub);
+// The panels on `canvas`: the daily reward, the spin wheel (its prizes from
+// assets/retention/wheel.json) with the advertising hub's more-spin grant, the present; and the
+// gift box under the result panel. Fails when the wheel's file cannot be read.
+Result<void> CreateRetentionPanels(Canvas& canvas, MasterControl& hub, ResultPanel& result);
 
 }  // namespace inkleap

@@ -18,6 +18,7 @@
 #include "platform/services/Clock.h"
 #include "retention/ComeBackReminder.h"
 #include "retention/DailyChallengeManager.h"
+#include "retention/DailyRewardController.h"
 #include "retention/LocalNotificationManager.h"
 #include "services/CloudSavingController.h"
 #include "services/FacebookManager.h"
@@ -150,7 +151,11 @@ void Controller::Awake() {
 void Controller::Start() {
   if (Instance != this) return;
   RescheduleComeBackReminder();
-  // The daily reward's check arrives with the daily reward.
+  // The day's reward opens over the main menu; a development start straight into a level leaves it
+  // for a start at the menu.
+  if (DailyRewardController::Instance && menuController && startLevel == 0) {
+    DailyRewardController::Instance->CheckDailyActive();
+  }
   // A development start goes straight into its level (the scene builder checked it has a file).
   if (startLevel > 0) {
     if (const LevelData* level = ChainedLevel(startMode, startLevel)) ActiveGame(*level);

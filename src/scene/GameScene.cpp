@@ -161,7 +161,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   CreateHintPanel_Stuck(canvas);
   CreateSnailInGame(hud);
   BuildOnlineServices(scene, canvas, result, hub, social, &settings);
-  if (Result<void> retention = CreateRetentionPanels(canvas, hub); !retention) return retention;
+  if (Result<void> retention = CreateRetentionPanels(canvas, hub, result); !retention) return retention;
   if (Result<void> shop = CreateShop(scene, canvas, hub); !shop) return shop;
   // Over every panel: the flash covers the whole screen.
   Flash::Create(canvas);

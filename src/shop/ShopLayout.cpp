@@ -14,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenClip.h"
 #include "play/GameUIKit.h"
+#include "shop/CoinCounter.h"
+#include "shop/CoinPanel.h"
 #include "shop/PenButton.h"
 #include "shop/ShopManager.h"
 
@@ -36,15 +38,6 @@ constexpr Vec2 PRICE_SIZE{118, 48};
 constexpr Vec2 TRACK_SIZE{84, 44};
 constexpr float KNOB = 36;
 
-LabelStyle Heading(float size, Color color) {
-  LabelStyle style;
-  style.size = size;
-  style.color = color;
-  style.face = FontFace::Heading;
-  style.bold = true;
-  return style;
-}
-
 Image& Disc(GameObject& object, Color color) {
   Image& image = object.AddComponent<Image>();
   image.SetSprite(Sprite::MakeCircle());
@@ -62,7 +55,7 @@ void AddPrice(GameObject& row, PenButton& button, const HudPalette& palette) {
   GameObject& disable = AddFill(pill, "BuyDisable");
   AddRounded(disable, palette.medalLost, PRICE_SIZE.y * 0.5f);
   AddIcon(AddRect(pill, "Coin", {0, 0.5f}, {0, 0.5f}, {6, 0}, {36, 36}), "coin", Color::White());
-  button.coinText = &AddPlacedLabel(pill, "CoinText", "0", Heading(24, palette.textDark), {0, 0.5f}, {0, 0.5f},
+  button.coinText = &AddPlacedLabel(pill, "CoinText", "0", HeadingStyle(24, palette.textDark), {0, 0.5f}, {0, 0.5f},
                                     {44, 0}, {PRICE_SIZE.x - 50, 40});
   button.bgBuyEnable = &enable;
   button.bgBuyDisable = &disable;
@@ -113,7 +106,7 @@ PenButton& AddRow(GameObject& content, ShopKind kind, int index, const std::stri
   AddIcon(AddFill(lock, "Mark", 6), "lock", Color::White());
   button.locked = &lock;
 
-  LabelStyle title = Heading(24, palette.textDark);
+  LabelStyle title = HeadingStyle(24, palette.textDark);
   title.horizontal = HorizontalAlign::Left;
   AddPlacedLabel(row, "Name", name, title, {0, 0.5f}, {0, 0.5f}, {ICON_DISC + 28, 0}, {170, 40});
   AddPrice(row, button, palette);
@@ -151,9 +144,9 @@ void FillList(RectTransform& content, ShopManager& shop, ShopKind kind, const Hu
 
 void AddCoinPage(GameObject& page, ShopManager& shop, const HudPalette& palette) {
   AddIcon(AddRect(page, "CoinStack", {0.5f, 1}, {0.5f, 1}, {0, -24}, {120, 120}), "coin_stack", Color::White());
-  AddPlacedLabel(page, "Title", "FREE COINS", Heading(34, palette.textDark), {0.5f, 1}, {0.5f, 1}, {0, -150},
+  AddPlacedLabel(page, "Title", "FREE COINS", HeadingStyle(34, palette.textDark), {0.5f, 1}, {0.5f, 1}, {0, -150},
                  {360, 44});
-  AddPlacedLabel(page, "Amount", "+100", Heading(56, palette.medalGoldShade), {0.5f, 1}, {0.5f, 1}, {0, -192},
+  AddPlacedLabel(page, "Amount", "+100", HeadingStyle(56, palette.medalGoldShade), {0.5f, 1}, {0.5f, 1}, {0, -192},
                  {300, 70});
   ButtonLook watch;
   watch.face = palette.primary;
@@ -184,12 +177,9 @@ ShopManager& CreateShopManager(Canvas& canvas, std::shared_ptr<const ShopCatalog
   shop.catalogue = std::move(catalogue);
   shop.borderColor = {palette.quiet, palette.secondary, Color::FromRgb(0x8E6CF0), palette.medalGold};
 
-  AddPlacedLabel(card, "Title", "SHOP", Heading(40, palette.textDark), {0, 1}, {0, 1}, {28, -28}, {200, 52});
-  GameObject& coins = AddRect(card, "Coins", {1, 1}, {1, 1}, {-84, -30}, {150, 50});
-  AddRounded(AddFill(coins, "Pill"), palette.medalGold.WithAlpha(0.25f), 25);
-  AddIcon(AddRect(coins, "Coin", {0, 0.5f}, {0, 0.5f}, {6, 0}, {40, 40}), "coin", Color::White());
-  shop.coinText = &AddPlacedLabel(coins, "CoinText", "0", Heading(26, palette.textDark), {0, 0.5f}, {0, 0.5f},
-                                  {50, 0}, {94, 40});
+  AddPlacedLabel(card, "Title", "SHOP", HeadingStyle(40, palette.textDark), {0, 1}, {0, 1}, {28, -28}, {200, 52});
+  shop.coinCounter = &AddCoinCounter(card, "Coins", {1, 1}, {1, 1}, {-84, -30}, {150, 50}, palette);
+  shop.coinText = shop.coinCounter->coinText;
 
   const char* labels[] = {"PENS", "EFFECTS", "COINS"};
   Handle<Animator>* animators[] = {&shop.penTabAnimator, &shop.effectTabAnimator, &shop.coinTabAnimator};

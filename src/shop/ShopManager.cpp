@@ -18,6 +18,7 @@
 #include "services/FireBaseManager.h"
 #include "services/MasterControl.h"
 #include "shop/CoinManager.h"
+#include "shop/CoinPanel.h"
 #include "shop/PenButton.h"
 #include "shop/PenControl.h"
 #include "sound/SoundManager.h"
@@ -86,6 +87,7 @@ void ShopManager::Active() {
   if (BackButton::Instance) BackButton::Instance->SetUp(*this);
   Show();
   input_.Take();
+  if (CoinPanel* counter = coinCounter.Get()) flights_.Take(*counter);
   ShowCoin();
   if (isPenInit) {
     InitPen();
@@ -315,6 +317,7 @@ void ShopManager::FreeCoin() {
 void ShopManager::Deactive() {
   Panel::Deactive();
   input_.Give();
+  flights_.Give();
 }
 
 }  // namespace inkleap

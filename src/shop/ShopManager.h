@@ -12,12 +12,14 @@
 #include "shop/ShopCatalogue.h"
 #include "shop/ShopKeys.h"
 #include "retention/LevelInputHold.h"
+#include "shop/CoinCounter.h"
 #include "ui/Panel.h"
 
 namespace inkleap {
 
 class Animator;
 class Button;
+class CoinPanel;
 class Canvas;
 class GameObject;
 class Image;
@@ -47,6 +49,8 @@ class ShopManager : public Panel {
   // Scroll contents of the two lists, and the row templates' builder.
   Handle<RectTransform> penViewTf, effectViewTf;
   Handle<Text> coinText;
+  // The shop's coin counter, where the free coins fly.
+  Handle<CoinPanel> coinCounter;
   Handle<GameObject> penView, effectView, coinView;
   Handle<Animator> penTabAnimator, effectTabAnimator, coinTabAnimator;
   Handle<Image> boder;
@@ -103,6 +107,7 @@ class ShopManager : public Panel {
 
  private:
   LevelInputHold input_;
+  FlightTarget flights_;
   // The rows of `kind` built the first time (from the catalogue), refreshed later.
   void BuildRows(ShopKind kind);
   void RefreshRow(PenButton& button, ShopKind kind, int index, bool firstTime);

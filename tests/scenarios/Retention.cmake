@@ -15,3 +15,12 @@ inkleap_scenario(shop_pen EXPECT shop_pen.out TWICE AGAIN shop_pen_again.script
 inkleap_scenario(spin_wheel EXPECT spin_wheel.out TWICE
   PREFS "^(TotalCoin|TotalHint|TotalSkip|Is_Last_Spin|Total_Time_To_Spin)$"
   SHOTS spin_ready.png spin_turning.png spin_landed.png ARGS ${PLAY_LEVELS} --level hardest/1)
+
+# A coin flight asked for while another flies is queued, and both are credited in full.
+inkleap_scenario(coin_flights_queue EXPECT coin_flights_queue.out TWICE PREFS "^TotalCoin$"
+  SHOTS coin_flights.png ARGS ${PLAY_LEVELS} --level hardest/1)
+# The gift box: filled by first wins, ready after five, opened once.
+inkleap_scenario(gift_box EXPECT gift_box.out TWICE AGAIN gift_box_again.script
+  SQL "UPDATE prefs SET value = CASE key WHEN 'Gift_Progress' THEN 4 ELSE 0 END WHERE key IN ('Gift_Progress', 'Finish_Hardest_Level1')"
+  PREFS "^(Gift_Progress|TotalCoin|TotalHint|TotalSkip)$"
+  SHOTS gift_idle.png ARGS ${PLAY_LEVELS} --level hardest/1)

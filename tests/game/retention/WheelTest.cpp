@@ -113,6 +113,26 @@ TEST(DailySpinTest, PaysTheSamePrizeAtEveryFrameRate) {
   EXPECT_GT(gained[0], 0);
 }
 
+TEST(DailySpinTest, AGameClosedMidSpinStillGetsThePrize) {
+  int closed = 0, waited = 0;
+  for (bool close : {true, false}) {
+    test::RetentionScene world(11);
+    DailySpin& spin = CreateDailySpin(*world.canvas, LoadWheelPrizes(DefaultWheelFile()).Value());
+    spin.Active();
+    world.Frame();
+    spin.Spin();
+    for (int i = 0; i < 90; ++i) world.Frame();
+    if (close) {
+      world.scene->Clear();
+    } else {
+      world.RunUntil([&] { return !spin.isSpinning; }, 1.0 / 60, 20.0);
+    }
+    (close ? closed : waited) = PrefInfo::GetCoin() + PrefInfo::GetTotalHint() + PrefInfo::GetTotalSkip();
+    EXPECT_EQ(PrefInfo::GetIsLastSpin(), 0);
+  }
+  EXPECT_EQ(closed, waited);
+}
+
 TEST(DailySpinTest, AVideoSpinKeepsTheFreeSpinThatWaits) {
   test::RetentionScene world;
   DailySpin& spin = CreateDailySpin(*world.canvas, LoadWheelPrizes(DefaultWheelFile()).Value());
