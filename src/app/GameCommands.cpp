@@ -8,7 +8,9 @@
 #include "platform/runtime/Engine.h"
 #include "retention/DailySpin.h"
 #include "scene/LevelOnScreen.h"
+#include "scene/Controller.h"
 #include "shop/ShopManager.h"
+#include "shop/upgradePanel.h"
 
 namespace inkleap {
 
@@ -35,16 +37,20 @@ void RegisterGameCommands(ScriptDriver& driver, SceneBuilder build) {
   });
   // Opens a panel of the menu directly (development and tests): the wheel, the shop (on its coins
   // tab with shop-coins).
-  driver.Register("open", 1, 1, "open spin|shop|shop-coins", [](ScriptDriver&, const auto& args) {
+  driver.Register("open", 1, 1, "open spin|shop|shop-coins|upgrade", [](ScriptDriver& d, const auto& args) {
     const std::string& panel = args[0];
-    if (panel == "spin" && DailySpin::Instance) {
+    upgradePanel* upgrade = d.GetEngine().GetScene().FindComponent<upgradePanel>(true);
+    if (panel == "upgrade" && upgrade) {
+      upgrade->SetUp(Controller::versionCode + 1);
+      upgrade->Active();
+    } else if (panel == "spin" && DailySpin::Instance) {
       DailySpin::Instance->Active();
     } else if (panel == "shop" && ShopManager::Instance) {
       ShopManager::Instance->Active();
     } else if (panel == "shop-coins" && ShopManager::Instance) {
       ShopManager::Instance->CoinHome();
     } else {
-      return ScriptDriver::ScriptError("open: no panel " + panel + " (spin, shop, shop-coins)");
+      return ScriptDriver::ScriptError("open: no panel " + panel + " (spin, shop, shop-coins, upgrade)");
     }
     return ScriptDriver::Ok();
   });

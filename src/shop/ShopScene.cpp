@@ -4,6 +4,7 @@
 #include "services/MasterControl.h"
 #include "shop/PenControl.h"
 #include "shop/ShopManager.h"
+#include "shop/upgradePanel.h"
 
 namespace inkleap {
 
@@ -13,6 +14,7 @@ Result<void> CreateShop(Scene& scene, Canvas& canvas, MasterControl& hub) {
   auto catalogue = std::make_shared<const ShopCatalogue>(std::move(loaded).Value());
   ShopManager& shop = CreateShopManager(canvas, catalogue);
   CreatePenControl(scene, catalogue);
+  CreateUpgradePanel(canvas);
   const Handle<ShopManager> handle(&shop);
   hub.onCoinInShop = [handle] {
     if (ShopManager* s = handle.Get()) s->FreeCoin();

@@ -1,6 +1,6 @@
 #pragma once
-// Builds the shop part of the game scene: the catalogue, the shop panel, the pen on screen, and
-// the advertising hub's free-coin grant.
+// Builds the shop part of the game scene: the catalogue, the shop panel, the pen on screen, the
+// update prompt, and the advertising hub's free-coin grant.
 
 #include "platform/core/Result.h"
 
