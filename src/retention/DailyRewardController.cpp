@@ -136,4 +136,10 @@ void DailyRewardController::Grant(int day) {
   }
 }
 
+void DailyRewardController::OnBack() {
+  if (IsClosing()) return;
+  Panel::OnBack();
+  if (SoundManager::Instance) SoundManager::Instance->ContinueMusic();
+}
+
 }  // namespace inkleap

@@ -42,8 +42,9 @@ class DailyRewardController : public Panel {
   // Music paused, registered with the back key, shown, the cards drawn (and today's claimed).
   void Active() override;
   void Init() override;
-  // Closed, music back.
+  // Closed (its button, or the back key), music back.
   void Close() override;
+  void OnBack() override;
   void Deactive() override;
   // A second from now, grants day `day`'s reward (1..7; any other day grants nothing).
   void ClaimReward(int day);

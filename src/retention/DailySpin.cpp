@@ -197,4 +197,10 @@ void DailySpin::Deactive() {
   input_.Give();
 }
 
+void DailySpin::OnBack() {
+  if (IsClosing()) return;
+  Panel::OnBack();
+  if (SoundManager::Instance) SoundManager::Instance->ContinueMusic();
+}
+
 }  // namespace inkleap

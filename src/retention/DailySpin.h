@@ -68,8 +68,9 @@ class DailySpin : public Panel {
   void Init() override;
   // The menu's spin button: music paused, registered with the back key, shown.
   void Active() override;
-  // Closed, music back.
+  // Closed (its button, or the back key), music back.
   void Close() override;
+  void OnBack() override;
   // The spin button.
   void Spin();
   // The more-spin button: one spin for a rewarded video.
