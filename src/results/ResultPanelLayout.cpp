@@ -44,7 +44,6 @@ constexpr int MEDAL_SPARKS = 10;
 constexpr float MEDAL_SPARK_SIZE = 18;
 constexpr float MEDAL_SPARK_REACH = 92;
 
-
 // "+0" beside a coin on a pale gold pill; its animator pops it as the coins change.
 void AddCoinDisplay(GameObject& card, ResultPanel& panel, const RewardLook& look) {
   GameObject& display =

@@ -56,7 +56,13 @@ void DailyRewardController::CheckDailyActive() {
   const IClock* clock = GetScene().Services().Find<IClock>();
   if (!clock) return;
   const DateTime today = clock->LocalNow();
-  if (!IsNewDay(PrefInfo::GetLastDailyReward(), today)) return;
+  const DateTime last = PrefInfo::GetLastDailyReward();
+  // A new player's first day is not a day come back: the reward starts with the next date.
+  if (last == PrefInfo::DefaultTime()) {
+    PrefInfo::SetLastDailyReward(today);
+    return;
+  }
+  if (!IsNewDay(last, today)) return;
   currentDaily += 1;
   Active();
   PrefInfo::SetLastDailyReward(today);

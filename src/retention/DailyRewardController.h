@@ -1,5 +1,6 @@
 #pragma once
-// The seven-day reward: at the first start of the game on a new calendar day the panel opens on
+// The seven-day reward: at the first start of the game on a new calendar day (a new player's first
+// day is not one: the cycle starts the day after the first launch) the panel opens on
 // the next day of a seven-day cycle (1, 2, ... 7, 1 ...; a day missed does not restart it) and,
 // a second later, grants that day's reward. Days are whole calendar dates of the device's clock:
 // the next one is due on any later date (a month later on the same day of the month too), never

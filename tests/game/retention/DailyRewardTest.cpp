@@ -16,7 +16,8 @@ TEST(DailyReward, SevenDaysAcrossAMonthAndAGapPayTheTable) {
     int coins, hints, skips;  // in stock after the launch
     const char* why;
   } launches[] = {
-      {DateTime::Local(2026, 1, 1, 12, 0, 0), 1, 250, 1, 1, "the first launch ever, on the 1st of a month"},
+      {DateTime::Local(2026, 1, 1, 12, 0, 0), 0, 200, 1, 1, "the first launch ever: a new player's first day"},
+      {DateTime::Local(2026, 1, 2, 8, 0, 0), 1, 250, 1, 1, "the next day: day 1"},
       {DateTime::Local(2026, 1, 30, 9, 0, 0), 2, 250, 2, 1, "four weeks later: the cycle goes on"},
       {DateTime::Local(2026, 1, 31, 23, 0, 0), 3, 350, 2, 1, "the next day"},
       {DateTime::Local(2026, 2, 1, 0, 30, 0), 4, 350, 2, 2, "Jan 31 -> Feb 1 is the next day"},
@@ -45,6 +46,7 @@ TEST(DailyReward, AGameClosedWithinTheSecondStillGetsItsReward) {
   test::RetentionScene world;
   DailyRewardController& daily = CreateDailyRewardController(*world.canvas);
   world.Frame();
+  PrefInfo::SetLastDailyReward(DateTime::Local(2026, 3, 9, 20, 0, 0));
   daily.CheckDailyActive();
   world.Frame();
   EXPECT_EQ(PrefInfo::GetCoin(), 200);
