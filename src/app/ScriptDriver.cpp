@@ -39,6 +39,10 @@ double ShortestDouble(float value) {
 }
 }  // namespace
 
+std::string DumpLine(const nlohmann::json& line) {
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::optional<double> ParseNumber(const std::string& text) {
   double value = 0;
   const char* begin = text.data();
@@ -266,6 +270,7 @@ void ScriptDriver::RegisterBuiltins() {
     d.DrawStroke(points);
     return Ok();
   });
+  // Dumps replace bytes that are not UTF-8 (a damaged stored key or value) instead of failing.
   Register("dump prefs", 0, 0, "dump prefs", [](ScriptDriver& d, const auto&) {
     nlohmann::json line = nlohmann::json::object();
     for (const PrefEntry& e : d.GetEngine().Prefs().Entries()) {
@@ -275,13 +280,13 @@ void ScriptDriver::RegisterBuiltins() {
         case PrefEntry::Type::String: line[e.key] = e.stringValue; break;
       }
     }
-    d.Out() << line.dump() << "\n";
+    d.Out() << DumpLine(line) << "\n";
     return Ok();
   });
   Register("dump analytics", 0, 0, "dump analytics", [](ScriptDriver& d, const auto&) {
     const RecordingAnalytics* recorded = d.GetEngine().GetScene().Services().Find<RecordingAnalytics>();
     if (!recorded) return ScriptError("analytics are not recorded in this run");
-    d.Out() << nlohmann::json(recorded->Names()).dump() << "\n";
+    d.Out() << DumpLine(nlohmann::json(recorded->Names())) << "\n";
     return Ok();
   });
   // The notifications pending (with the local time each is due) and those posted so far, and
@@ -346,7 +351,7 @@ void ScriptDriver::RegisterBuiltins() {
     for (const UiElementInfo& e : CollectUi(d.GetEngine().GetScene())) {
       line.push_back({{"path", e.path}, {"text", e.text}, {"button", e.isButton}, {"interactable", e.interactable}});
     }
-    d.Out() << line.dump() << "\n";
+    d.Out() << DumpLine(line) << "\n";
     return Ok();
   });
   Register("screenshot", 1, 1, "screenshot FILE.png", [](ScriptDriver& d, const auto& args) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Script.h"
 #include "platform/core/Math.h"
 
@@ -74,6 +76,9 @@ class ScriptDriver {
   std::map<std::string, Command> commands_;
   Vec2 lastPointer_{};  // where `up` without a point lifts the finger
 };
+
+// One dump line of JSON; bytes that are not UTF-8 become U+FFFD rather than failing the dump.
+std::string DumpLine(const nlohmann::json& line);
 
 // Parses a number argument; nothing when it is not one.
 std::optional<double> ParseNumber(const std::string& text);

@@ -5,12 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
+
 namespace inkleap {
 
 namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
+
+// A record of every level of every mode is about 60 KB and 3 deep.
+constexpr size_t MAX_RECORD_BYTES = 1024 * 1024;
+constexpr int MAX_RECORD_DEPTH = 8;
 
 // The four level lists with their record keys, in record order.
 struct ListField {
@@ -191,12 +197,9 @@ std::string UserSaveData::ToJson() const {
 }
 
 Result<UserSaveData> UserSaveData::FromJson(std::string_view text) {
-  Json root;
-  try {
-    root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
-    return Error{std::string("cloud record is not JSON: ") + error.what()};
-  }
+  Result<Json> parsed = ParseJson<Json>(text, {.maxBytes = MAX_RECORD_BYTES, .maxDepth = MAX_RECORD_DEPTH});
+  if (!parsed) return Error{"cloud record is not JSON: " + parsed.ErrorMessage()};
+  const Json& root = *parsed;
   if (!root.is_object()) return Error{"cloud record is not a JSON object"};
 
   UserSaveData data;

@@ -9,6 +9,7 @@
 #include "menu/MenuController.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "play/DataLoader.h"
@@ -35,8 +36,10 @@ namespace {
 
 // The elements of a JSON array as texts; an error for anything that is not an array.
 Result<std::vector<std::string>> ParseTextArray(std::string_view text) {
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) return Error{"the text is not JSON"};
+  // A statistics text is a short flat array; anything deeper or longer is damage.
+  Result<nlohmann::json> read = ParseJson(text, {.maxBytes = 64 * 1024, .maxDepth = 2});
+  if (!read) return Error{"the text is not JSON: " + read.ErrorMessage()};
+  const nlohmann::json& parsed = *read;
   if (!parsed.is_array()) return Error{"the text is not a JSON array"};
   std::vector<std::string> values;
   values.reserve(parsed.size());

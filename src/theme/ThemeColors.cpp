@@ -3,17 +3,22 @@
 #include <cassert>
 #include <fstream>
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
 
 namespace inkleap {
 
 namespace {
 
 Result<nlohmann::json> ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) return Error{"cannot open " + file.string()};
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) return Error{file.string() + " is not valid JSON"};
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Result<nlohmann::json> json = ParseJson(text);
+  if (!json) return Error{file.string() + " is not valid JSON: " + json.ErrorMessage()};
   return json;
 }
 

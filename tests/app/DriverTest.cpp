@@ -60,6 +60,12 @@ TEST_F(DriverTest, PrefsDumpShowsStoredValuesSortedWithShortFloats) {
   EXPECT_EQ(out.str(), "{\"Alpha\":0.1,\"Mid\":\"a \\\"quoted\\\" text\",\"Zeta\":3}\n");
 }
 
+TEST_F(DriverTest, DumpsReplaceBytesThatAreNotUtf8) {
+  engine->Prefs().SetString("Name\xff", "caf\xc3");
+  ASSERT_EQ(Run("dump prefs"), 0) << err.str();
+  EXPECT_EQ(out.str(), "{\"Name\xef\xbf\xbd\":\"caf\xef\xbf\xbd\"}\n");
+}
+
 TEST_F(DriverTest, ErrorsCarryTheLineNumberAndTheRightExitCode) {
   struct Case {
     const char* script;

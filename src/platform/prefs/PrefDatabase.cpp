@@ -106,7 +106,7 @@ Result<void> PrefDatabase::Prepare() {
   return {};
 }
 
-Result<PrefMap> PrefDatabase::Load() { return ReadEntries(db_); }
+Result<TableRows> PrefDatabase::Load() { return ReadEntries(db_); }
 
 Result<void> PrefDatabase::Put(std::string_view key, const PrefValue& value) {
   sqlite3_stmt* stmt = put_.Get();

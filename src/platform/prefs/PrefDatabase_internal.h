@@ -23,8 +23,8 @@ class PrefDatabase {
   PrefDatabase(const PrefDatabase&) = delete;
   PrefDatabase& operator=(const PrefDatabase&) = delete;
 
-  // Every stored value.
-  Result<PrefMap> Load();
+  // Every stored value, and the rows that hold no readable value.
+  Result<TableRows> Load();
   // Stores one value, replacing any value of the key.
   Result<void> Put(std::string_view key, const PrefValue& value);
   // Removes one key.

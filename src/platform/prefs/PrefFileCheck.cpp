@@ -62,23 +62,43 @@ std::optional<FileVerdict> CheckHeader(const fs::path& file, std::uintmax_t size
   return std::nullopt;
 }
 
-// Checks integrity, identity and layout through a read-only connection.
-FileVerdict CheckContent(sqlite3* db) {
-  const QueryOutcome integrity = QueryColumn(db, "PRAGMA integrity_check");
-  if (integrity.resultCode != SQLITE_OK) return FromFailedQuery(integrity, "integrity check failed");
-  if (integrity.rows.empty() || integrity.rows[0] != "ok") {
-    std::string reason = "integrity check failed: " + (integrity.rows.empty() ? "no answer" : integrity.rows[0]);
-    if (integrity.rows.size() > 1) reason += " (and " + std::to_string(integrity.rows.size() - 1) + " more)";
-    return Damaged(std::move(reason));
+// Every row still readable from a damaged file: forwards up to the first broken page, then
+// backwards up to it from the other end.
+PrefMap SalvageRows(sqlite3* db) {
+  PrefMap rows;
+  for (const bool backwards : {false, true}) {
+    TableRows read;
+    Result<TableRows> all = ReadEntries(db, &read, backwards);
+    if (all) read = std::move(all).Value();
+    rows.merge(read.entries);
+    if (all) break;
   }
+  return rows;
+}
+
+// Checks integrity, identity and layout through a read-only connection, as of one moment.
+FileVerdict CheckContent(sqlite3* db) {
   const QueryOutcome applicationId = QueryColumn(db, "PRAGMA application_id");
+  const std::string ours = std::to_string(APPLICATION_ID);
+  const QueryOutcome integrity = QueryColumn(db, "PRAGMA integrity_check");
+  if (integrity.resultCode != SQLITE_OK || integrity.rows.empty() || integrity.rows[0] != "ok") {
+    FileVerdict verdict = integrity.resultCode != SQLITE_OK ? FromFailedQuery(integrity, "integrity check failed")
+                                                            : Damaged("integrity check failed: " +
+                                                                      (integrity.rows.empty() ? "no answer"
+                                                                                              : integrity.rows[0]));
+    if (integrity.rows.size() > 1) verdict.reason += " (and " + std::to_string(integrity.rows.size() - 1) + " more)";
+    // A broken page of our own file costs the values on it, not the whole store.
+    if (verdict.kind == FileVerdict::Kind::Damaged && !applicationId.rows.empty() && applicationId.rows[0] == ours) {
+      verdict.salvaged = SalvageRows(db);
+    }
+    return verdict;
+  }
   const QueryOutcome version = QueryColumn(db, "PRAGMA user_version");
   const QueryOutcome objects = QueryColumn(
       db, "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
   for (const QueryOutcome* outcome : {&applicationId, &version, &objects}) {
     if (outcome->resultCode != SQLITE_OK) return FromFailedQuery(*outcome);
   }
-  const std::string ours = std::to_string(APPLICATION_ID);
   const std::string id = applicationId.rows.empty() ? "0" : applicationId.rows[0];
   // A file killed before its table was made is empty and still ours to fill.
   if (objects.rows.empty() && (id == "0" || id == ours)) return {};
@@ -96,7 +116,13 @@ FileVerdict CheckContent(sqlite3* db) {
   if (columns.rows != std::vector<std::string>{"key", "type", "value"}) {
     return Damaged("unexpected columns in table prefs (" + Joined(columns.rows) + ")");
   }
-  if (auto entries = ReadEntries(db); !entries) return Damaged(entries.ErrorMessage());
+  // Bad rows are not damage: each reads as its default when the store loads them.
+  TableRows read;
+  if (auto entries = ReadEntries(db, &read); !entries) {
+    FileVerdict verdict = Damaged(entries.ErrorMessage());
+    verdict.salvaged = SalvageRows(db);
+    return verdict;
+  }
   return {};
 }
 
@@ -135,7 +161,11 @@ FileVerdict ExamineFile(const fs::path& file) {
     verdict = IsDamageCode(rc) ? Damaged("corrupt: " + reason) : Unreadable(reason);
   } else {
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-    verdict = CheckContent(db);
+    // One read transaction: every fact comes from the same state of the file, even while a
+    // store elsewhere is still making it.
+    const QueryOutcome begun = QueryColumn(db, "BEGIN");
+    verdict = begun.resultCode == SQLITE_OK ? CheckContent(db) : FromFailedQuery(begun);
+    (void)QueryColumn(db, "COMMIT");
   }
   sqlite3_close(db);
   return verdict;
@@ -174,14 +204,14 @@ Result<fs::path> MoveAside(const fs::path& file, std::time_t when) {
   return target;
 }
 
-Result<std::string> SetAsideIfDamaged(const fs::path& file, std::time_t now) {
+Result<SetAsideOutcome> SetAsideIfDamaged(const fs::path& file, std::time_t now) {
   std::error_code error;
   bool companionExisted[std::size(COMPANION_SUFFIXES)];
   for (size_t i = 0; i < std::size(COMPANION_SUFFIXES); ++i) {
     companionExisted[i] = fs::exists(fs::symlink_status(CompanionPath(file, COMPANION_SUFFIXES[i]), error));
   }
-  const FileVerdict verdict = ExamineFile(file);
-  if (verdict.kind == FileVerdict::Kind::Sound) return std::string();
+  FileVerdict verdict = ExamineFile(file);
+  if (verdict.kind == FileVerdict::Kind::Sound) return SetAsideOutcome{};
   if (verdict.kind == FileVerdict::Kind::Unreadable) {
     return Error{"cannot read " + file.string() + ": " + verdict.reason};
   }
@@ -191,8 +221,12 @@ Result<std::string> SetAsideIfDamaged(const fs::path& file, std::time_t now) {
   }
   auto moved = MoveAside(file, now);
   if (!moved) return Error{file.string() + " is damaged (" + verdict.reason + ") and " + moved.ErrorMessage()};
-  return "prefs: " + file.string() + " is damaged (" + verdict.reason + "); moved it to " + moved->string() +
-         " and started a fresh store";
+  std::string line = "prefs: " + file.string() + " is damaged (" + verdict.reason + "); moved it to " +
+                     moved->string() + " and started a fresh store";
+  if (!verdict.salvaged.empty()) {
+    line += " with the " + std::to_string(verdict.salvaged.size()) + " values still readable from it";
+  }
+  return SetAsideOutcome{std::move(line), std::move(verdict.salvaged)};
 }
 
 }  // namespace inkleap::prefs_internal

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/Result.h"
+#include "platform/prefs/PrefSqlite_internal.h"
 
 namespace inkleap::prefs_internal {
 
@@ -16,6 +17,14 @@ struct FileVerdict {
   enum class Kind { Sound, Damaged, Unreadable };
   Kind kind = Kind::Sound;
   std::string reason;  // what is wrong (Damaged, Unreadable)
+  // The values still readable from a damaged file of ours (the fresh store starts with them).
+  PrefMap salvaged;
+};
+
+// What SetAsideIfDamaged did.
+struct SetAsideOutcome {
+  std::string logLine;  // the one line reporting a move; empty when the file was sound or missing
+  PrefMap salvaged;     // values read from the moved file, for the fresh store
 };
 
 // Examines the file without writing it: the SQLite header and size, integrity_check, the
@@ -33,9 +42,8 @@ std::filesystem::path DamagedName(const std::filesystem::path& file, std::time_t
 // opens together) to DamagedName(file, when); returns the new path of the file.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::time_t when);
 
-// Examines the file and moves it aside when damaged. Returns the one log line that reports
-// a move ("" when the file was sound or missing), or an error when the file cannot be read
-// or cannot be moved.
-Result<std::string> SetAsideIfDamaged(const std::filesystem::path& file, std::time_t now);
+// Examines the file and moves it aside when damaged, keeping what can still be read of it.
+// Fails when the file cannot be read or cannot be moved.
+Result<SetAsideOutcome> SetAsideIfDamaged(const std::filesystem::path& file, std::time_t now);
 
 }  // namespace inkleap::prefs_internal

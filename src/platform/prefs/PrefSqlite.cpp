@@ -95,7 +95,8 @@ std::string StoreRowValue(sqlite3_stmt* stmt, std::string_view type, PrefValue& 
       return "holds the out-of-range int " + std::to_string(value);
     }
     entry.emplace<int>(static_cast<int>(value));
-  } else if (type == "float" && storage == SQLITE_FLOAT) {
+  } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+    // A whole number written into a float row by hand reads as that number.
     entry.emplace<float>(static_cast<float>(sqlite3_column_double(stmt, 2)));
   } else if (type == "float" && storage == SQLITE_NULL) {
     entry.emplace<float>(std::numeric_limits<float>::quiet_NaN());  // SQLite stores a NaN as NULL
@@ -110,21 +111,28 @@ std::string StoreRowValue(sqlite3_stmt* stmt, std::string_view type, PrefValue& 
 
 }  // namespace
 
-Result<PrefMap> ReadEntries(sqlite3* db) {
-  auto select = Statement::Prepare(db, "SELECT key, type, value FROM prefs");
+Result<TableRows> ReadEntries(sqlite3* db, TableRows* salvaged, bool backwards) {
+  auto select = Statement::Prepare(db, backwards ? "SELECT key, type, value FROM prefs ORDER BY key DESC"
+                                                 : "SELECT key, type, value FROM prefs");
   if (!select) return Error{select.ErrorMessage()};
   sqlite3_stmt* stmt = select->Get();
-  PrefMap entries;
+  TableRows rows;
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     std::string key = ColumnText(stmt, 0);
-    PrefValue& entry = entries[key];
-    if (std::string wrong = StoreRowValue(stmt, ColumnText(stmt, 1), entry); !wrong.empty()) {
-      return Error{"row '" + key + "' " + wrong};
+    PrefValue value;
+    if (std::string wrong = StoreRowValue(stmt, ColumnText(stmt, 1), value); !wrong.empty()) {
+      rows.badRows.push_back({std::move(key), std::move(wrong)});
+    } else {
+      rows.entries.insert_or_assign(std::move(key), std::move(value));
     }
   }
-  if (rc != SQLITE_DONE) return Error{"cannot read the table: " + ErrorText(db)};
-  return entries;
+  if (rc != SQLITE_DONE) {
+    std::string error = "cannot read the table: " + ErrorText(db);
+    if (salvaged) *salvaged = std::move(rows);
+    return Error{std::move(error)};
+  }
+  return rows;
 }
 
 }  // namespace inkleap::prefs_internal

@@ -81,8 +81,23 @@ struct QueryOutcome {
 // Runs a read-only query (a PRAGMA or a SELECT) and collects its first column.
 QueryOutcome QueryColumn(sqlite3* db, std::string_view sql);
 
-// Reads every row of the prefs table; fails naming the first row whose type and value
-// disagree (a row SQLite's CHECK cannot catch, such as an "int" holding text).
-Result<PrefMap> ReadEntries(sqlite3* db);
+// A row whose type and value disagree (a row SQLite's CHECK cannot catch, such as an "int"
+// holding text, or a bit flipped on the disk): its key and what is wrong.
+struct BadRow {
+  std::string key;
+  std::string problem;
+};
+
+// The readable rows of the prefs table, and the bad ones left out.
+struct TableRows {
+  PrefMap entries;
+  std::vector<BadRow> badRows;
+};
+
+// Reads every row of the prefs table, leaving out bad rows (each then reads as its key's
+// default, and the rows around it stay). Fails only when the table itself cannot be read to
+// its end; `salvaged` then holds the rows read before the fault. `backwards` reads in descending
+// key order, which reaches the rows after a broken page of a damaged file.
+Result<TableRows> ReadEntries(sqlite3* db, TableRows* salvaged = nullptr, bool backwards = false);
 
 }  // namespace inkleap::prefs_internal

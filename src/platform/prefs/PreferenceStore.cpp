@@ -87,20 +87,29 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
   }
   auto setAside = prefs_internal::SetAsideIfDamaged(file, std::time(nullptr));
   if (!setAside) return Error{"prefs: " + setAside.ErrorMessage()};
-  if (!setAside->empty()) DebugLog(*setAside);
+  if (!setAside->logLine.empty()) DebugLog(setAside->logLine);
 
   auto db = PrefDatabase::Open(file);
   if (!db) return Error{"prefs: " + db.ErrorMessage()};
   if (!db.Value()->UsesWal()) {
     DebugLog("prefs: " + file.string() + " cannot use a WAL journal here; using a rollback journal");
   }
-  auto entries = db.Value()->Load();
-  if (!entries) return Error{"prefs: cannot read " + file.string() + ": " + entries.ErrorMessage()};
+  if (!setAside->salvaged.empty()) {
+    if (auto kept = db.Value()->ReplaceAll(setAside->salvaged); !kept) {
+      return Error{"prefs: cannot write the values kept from the damaged file: " + kept.ErrorMessage()};
+    }
+  }
+  auto rows = db.Value()->Load();
+  if (!rows) return Error{"prefs: cannot read " + file.string() + ": " + rows.ErrorMessage()};
+  // A bad row costs its own value only; it stays in the file until the game stores that key again.
+  for (const prefs_internal::BadRow& bad : rows->badRows) {
+    DebugLog("prefs: row '" + bad.key + "' " + bad.problem + "; it reads as its default");
+  }
 
   auto state = std::make_unique<State>();
   state->file = file;
   state->db = std::move(db).Value();
-  state->cache = std::move(entries).Value();
+  state->cache = std::move(rows->entries);
   return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(state)));
 }
 
@@ -256,7 +265,7 @@ void PreferenceStore::State::MakeFileAgain() {
     Check(Error{"the file was removed and " + setAside.ErrorMessage()});
     return;
   }
-  if (!setAside->empty()) DebugLog(*setAside);
+  if (!setAside->logLine.empty()) DebugLog(setAside->logLine);
   auto opened = PrefDatabase::Open(file);
   if (!opened) {
     Check(Error{"the file was removed and " + opened.ErrorMessage()});

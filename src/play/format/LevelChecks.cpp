@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/geometry/Polygon.h"
@@ -56,23 +57,95 @@ void CheckInside(const JsonPath& path, Vec2 p, const Region& region) {
   if (!region.Contains(p)) Fail(path, PointText(p) + " lies outside " + region.Describe());
 }
 
+void CheckPathPoints(const JsonPath& path, size_t count) {
+  if (count > MAX_PATH_POINTS) {
+    Fail(path, "a path or line has at most " + std::to_string(MAX_PATH_POINTS) + " points, found " +
+                   std::to_string(count));
+  }
+}
+
+// Per kind and in all, so no file can ask for more objects than a frame can step.
+void CheckCounts(const LevelContent& content) {
+  size_t total = 0;
+  const auto count = [&](const JsonPath& holder, std::string_view kind, size_t n) {
+    total += n;
+    const size_t most = kind == RopeDef::KIND ? MAX_ROPES : MAX_OBJECTS_PER_KIND;
+    if (n > most) {
+      Fail(holder, "holds " + std::to_string(n) + " " + std::string(kind) + " objects; a level has at most " +
+                       std::to_string(most) + (kind == RopeDef::KIND ? "" : " of one kind"));
+    }
+  };
+  count(CONTENT.Field("drawAreas"), DrawAreaDef::KIND, content.drawAreas.size());
+  count(CONTENT.Field("static"), GroundDef::KIND, content.scenery.size());
+  count(CONTENT.Field("blocks"), BlockDef::KIND, content.blocks.size());
+  const size_t ghosts = static_cast<size_t>(std::count_if(content.stars.begin(), content.stars.end(), [](const auto& e) {
+    return std::holds_alternative<GhostDef>(e);
+  }));
+  count(CONTENT.Field("stars"), StarDef::KIND, content.stars.size() - ghosts);
+  count(CONTENT.Field("stars"), GhostDef::KIND, ghosts);
+  count(CONTENT.Field("starBoxes"), "StarBox", content.starBoxes.size());
+  count(CONTENT.Field("goals"), DeliverZoneDef::KIND, content.goals.size());
+  count(CONTENT.Field("hints"), HintLineDef::KIND, content.hints.size());
+  std::vector<size_t> perKind(std::variant_size_v<LevelObjectDef>, 0);
+  for (const LevelObjectDef& object : content.objects) ++perKind[object.index()];
+  for (size_t kind = 0; kind < perKind.size(); ++kind) {
+    if (perKind[kind] == 0) continue;
+    const auto first = std::find_if(content.objects.begin(), content.objects.end(),
+                                    [&](const LevelObjectDef& o) { return o.index() == kind; });
+    const std::string_view name =
+        std::visit([](const auto& def) { return std::string_view(std::decay_t<decltype(def)>::KIND); }, *first);
+    count(CONTENT.Field("objects"), name, perKind[kind]);
+  }
+  if (total > MAX_OBJECTS) {
+    Fail(CONTENT, "holds " + std::to_string(total) + " objects; a level has at most " + std::to_string(MAX_OBJECTS));
+  }
+}
+
 std::string EdgeText(size_t i, size_t n) {
   return "edge " + std::to_string(i) + " (points " + std::to_string(i) + " to " + std::to_string((i + 1) % n) + ")";
 }
 
-// A collider outline: at least 3 finite points, simple, counter-clockwise, with some area.
+// Pairs of edges of a closed outline that may meet: their x ranges overlap. Edges sorted by their
+// left end are swept once, so an outline whose edges spread along x costs O(n log n).
+template <class Visit>
+void ForEdgePairsOverlappingInX(const std::vector<Vec2>& points, Visit visit) {
+  const size_t n = points.size();
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  const auto left = [&](size_t i) { return std::min(points[i].x, points[(i + 1) % n].x); };
+  const auto right = [&](size_t i) { return std::max(points[i].x, points[(i + 1) % n].x); };
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
+  for (size_t oi = 0; oi < n; ++oi) {
+    const size_t i = order[oi];
+    for (size_t oj = oi + 1; oj < n && left(order[oj]) <= right(i); ++oj) {
+      visit(std::min(i, order[oj]), std::max(i, order[oj]));
+    }
+  }
+}
+
+// A collider outline: at least 3 and at most MAX_POLYGON_POINTS finite points, simple,
+// counter-clockwise, with some area.
 void CheckPolygon(const JsonPath& path, const std::vector<Vec2>& points) {
   const size_t n = points.size();
   if (n < 3) Fail(path, "a polygon needs at least 3 points, found " + std::to_string(n));
+  if (n > MAX_POLYGON_POINTS) {
+    Fail(path, "a polygon has at most " + std::to_string(MAX_POLYGON_POINTS) + " points, found " + std::to_string(n));
+  }
   for (size_t i = 0; i < n; ++i) CheckFinite(path.Index(i), points[i]);
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;  // neighbours through the closing corner
-      if (const auto hit = IntersectSegments(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) {
-        Fail(path, "the outline crosses itself: " + EdgeText(i, n) + " meets " + EdgeText(j, n) + " at " +
-                       RoundedText(hit->point));
-      }
+  // The first crossing in edge order is named, whichever pair the sweep meets first.
+  std::optional<std::pair<size_t, size_t>> first;
+  Vec2 firstPoint{};
+  ForEdgePairsOverlappingInX(points, [&](size_t i, size_t j) {
+    if (j == i + 1 || (i == 0 && j == n - 1)) return;  // neighbours share a corner
+    if (first && std::make_pair(i, j) >= *first) return;
+    if (const auto hit = IntersectSegments(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) {
+      first = std::make_pair(i, j);
+      firstPoint = hit->point;
     }
+  });
+  if (first) {
+    Fail(path, "the outline crosses itself: " + EdgeText(first->first, n) + " meets " + EdgeText(first->second, n) +
+                   " at " + RoundedText(firstPoint));
   }
   const float area = SignedArea(points);
   if (area < -MIN_POLYGON_AREA) Fail(path, "winds clockwise; list the points counter-clockwise");
@@ -128,6 +201,7 @@ void CheckScenery(const LevelContent& content, const Field& field) {
 
 void CheckMovePath(const JsonPath& path, Vec2 start, const MovePathDef& move, const Field& field) {
   if (move.points.empty()) Fail(path.Field("points"), "a path needs at least 1 point after the start");
+  CheckPathPoints(path.Field("points"), move.points.size());
   for (size_t i = 0; i < move.points.size(); ++i) {
     CheckInside(path.Field("points").Index(i), move.points[i], field.play);
   }
@@ -263,6 +337,7 @@ void CheckHints(const LevelContent& content, const Field& field, const LevelRule
     if (hint.points.size() < 2) {
       Fail(path.Field("points"), "a hint line needs at least 2 points, found " + std::to_string(hint.points.size()));
     }
+    CheckPathPoints(path.Field("points"), hint.points.size());
     for (size_t p = 0; p < hint.points.size(); ++p) {
       CheckInside(path.Field("points").Index(p), hint.points[p], field.play);
     }
@@ -355,6 +430,7 @@ void CheckLevel(const LevelFile& level, const LevelRules& rules) {
   }
   if (level.theme.themeId) CheckRange(top.Field("theme").Field("themeId"), *level.theme.themeId, 0, THEME_COUNT - 1);
 
+  CheckCounts(level.content);
   const Field field = FieldOf(level);
   CheckDrawAreas(level.content, field);
   CheckScenery(level.content, field);

@@ -6,15 +6,18 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "play/format/LevelLimits.h"
 #include "play/format/LevelFormat_internal.h"
 
 namespace inkleap {
 namespace {
 
 // Rejects a key that appears twice in one object, which the JSON reader would otherwise settle
-// silently by keeping one of the two values.
-class DuplicateKeyGuard {
+// silently by keeping one of the two values, and an object or array longer than any level has,
+// before the reader spends time on it (each member joins its object by a linear search).
+class DocumentGuard {
  public:
   bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
     switch (event) {
@@ -27,6 +30,10 @@ class DuplicateKeyGuard {
         Frame& frame = frames_.back();
         frame.key = parsed.get<std::string>();
         if (!frame.keys.insert(frame.key).second) throw LevelFault{CurrentPath().Text(), "appears twice in its object"};
+        if (frame.keys.size() > MAX_OBJECT_FIELDS) {
+          throw LevelFault{CurrentPath().Text(),
+                           "is one field too many: an object has at most " + std::to_string(MAX_OBJECT_FIELDS)};
+        }
         break;
       }
       case Json::parse_event_t::value:
@@ -49,7 +56,11 @@ class DuplicateKeyGuard {
   };
 
   void CountElement() {
-    if (!frames_.empty() && frames_.back().isArray) ++frames_.back().elements;
+    if (frames_.empty() || !frames_.back().isArray) return;
+    if (++frames_.back().elements > MAX_ARRAY_ELEMENTS) {
+      throw LevelFault{CurrentPath().Text(),
+                       "is one element too many: an array has at most " + std::to_string(MAX_ARRAY_ELEMENTS)};
+    }
   }
 
   JsonPath CurrentPath() const {
@@ -61,28 +72,6 @@ class DuplicateKeyGuard {
   std::vector<Frame> frames_;
 };
 
-// "line 3, column 7" of the byte the JSON reader stopped at (1-based, as it counts).
-std::string Position(std::string_view text, size_t byte) {
-  const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-  size_t line = 1, lineStart = 0;
-  for (size_t i = 0; i < end; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
-}
-
-// The reader's own explanation without its prefix and position.
-std::string ParseProblem(const std::string& what) {
-  const size_t column = what.find("column ");
-  const size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-  if (colon != std::string::npos) return what.substr(colon + 2);
-  const size_t bracket = what.find("] ");
-  return bracket != std::string::npos ? what.substr(bracket + 2) : what;
-}
-
 Error Report(std::string_view fileName, const std::string& where, const std::string& message) {
   Error error{std::string(fileName) + ": " + where + ": " + message};
   DebugLog(error.message);
@@ -92,21 +81,23 @@ Error Report(std::string_view fileName, const std::string& where, const std::str
 }  // namespace
 
 Result<LevelFile> ParseLevelFile(std::string_view json, std::string_view fileName, const LevelRules& rules) {
-  Json document;
+  Result<Json> document = Error{""};
   try {
-    DuplicateKeyGuard guard;
-    document = Json::parse(
-        json.data(), json.data() + json.size(),
-        [&guard](int depth, Json::parse_event_t event, Json& parsed) { return guard(depth, event, parsed); });
+    DocumentGuard guard;
+    document = ParseJson<Json>(json, {.maxBytes = MAX_LEVEL_FILE_BYTES, .maxDepth = MAX_LEVEL_JSON_DEPTH},
+                               [&guard](int depth, Json::parse_event_t event, Json& parsed) {
+                                 return guard(depth, event, parsed);
+                               });
   } catch (const LevelFault& fault) {
     return Report(fileName, fault.path, fault.message);
-  } catch (const Json::parse_error& e) {
-    return Report(fileName, Position(json, e.byte), "broken JSON: " + ParseProblem(e.what()));
-  } catch (const Json::exception& e) {
-    return Report(fileName, "the top level", "broken JSON: " + ParseProblem(e.what()));
+  }
+  if (!document) {
+    Error error{std::string(fileName) + ": " + document.ErrorMessage()};
+    DebugLog(error.message);
+    return error;
   }
   try {
-    LevelFile level = ReadLevel(document);
+    LevelFile level = ReadLevel(*document);
     CheckLevel(level, rules);
     return level;
   } catch (const LevelFault& fault) {
@@ -117,6 +108,14 @@ Result<LevelFile> ParseLevelFile(std::string_view json, std::string_view fileNam
 Result<LevelFile> LoadLevelFile(const std::filesystem::path& file, const LevelRules& rules) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return Report(file.string(), "the file", std::string("cannot be read: ") + std::strerror(errno));
+  // A file far past the ceiling is refused before it is read into memory.
+  std::error_code sizeError;
+  if (const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+      !sizeError && size > MAX_LEVEL_FILE_BYTES) {
+    return Report(file.string(), "the file",
+                  "is " + std::to_string(size) + " bytes, more than the " + std::to_string(MAX_LEVEL_FILE_BYTES) +
+                      " allowed");
+  }
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) return Report(file.string(), "the file", "reading failed");

@@ -2,6 +2,8 @@
 // The limits a level file is checked against: the playing field of a 9:16 screen with the
 // camera's orthographic size 5, and the sanity ranges of the level's numbers.
 
+#include <cstddef>
+
 namespace inkleap {
 
 // The visible field: about 5.6 units wide, 10 tall, centred on the level's origin.
@@ -38,5 +40,28 @@ inline constexpr float MAX_MAGNITUDE = 10000.0f;
 inline constexpr float MAX_BOUNCE = 10.0f;
 // Smallest area of a polygon (square units), below which it is a sliver or a typo.
 inline constexpr float MIN_POLYGON_AREA = 1e-3f;
+
+// Ceilings on counts and lengths, far above any level a player can read, so a file at every
+// ceiling still loads and sets up in well under a second (bench/bench_level_load).
+// Largest level file, in bytes; the catalogue's largest is about 4 KB.
+inline constexpr size_t MAX_LEVEL_FILE_BYTES = 256 * 1024;
+// Deepest nesting of arrays and objects in a level file (a level nests 6 deep).
+inline constexpr int MAX_LEVEL_JSON_DEPTH = 16;
+// Most members of one JSON object, and most elements of one JSON array.
+inline constexpr size_t MAX_OBJECT_FIELDS = 32;
+inline constexpr size_t MAX_ARRAY_ELEMENTS = 1024;
+// Most objects of one kind (stars, coins, ropes ...) and most objects in all holders together.
+inline constexpr size_t MAX_OBJECTS_PER_KIND = 64;
+inline constexpr size_t MAX_OBJECTS = 256;
+// Most points of a polygon outline (ground, block or star box shape).
+inline constexpr size_t MAX_POLYGON_POINTS = 128;
+// Most points of a move path or a hint line (a hint drawn by hand is a point per frame).
+inline constexpr size_t MAX_PATH_POINTS = 512;
+// Most ropes of a level: each is a chain of dozens of hinged bodies, and ropes laid over each
+// other touch segment by segment, so they cost far more than any other kind.
+inline constexpr size_t MAX_ROPES = 4;
+// Most nodes of a rope, and its longest course (units): its hinged segments follow the length.
+inline constexpr size_t MAX_ROPE_NODES = 16;
+inline constexpr float MAX_ROPE_LENGTH = 24.0f;
 
 }  // namespace inkleap

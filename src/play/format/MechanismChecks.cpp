@@ -16,6 +16,8 @@ namespace {
 constexpr int MAX_BOUNCE_LIMIT = 100;
 // A rope shorter than this has no segment.
 constexpr float MIN_ROPE_LENGTH = 0.2f;
+// Most hinges holding a rope's top hook.
+constexpr size_t MAX_TOP_HINGES = 8;
 
 void Hinge(const JsonPath& path, const HingeDef& hinge) {
   CheckFinite(path.Field("anchor"), hinge.anchor);
@@ -44,9 +46,19 @@ void CheckDoors(const JsonPath& path, const DoorButtonDef& button, const LevelCo
 void CheckRope(const JsonPath& path, const RopeDef& rope, const LevelContent& content, const PointCheck& inside) {
   const JsonPath nodes = path.Field("nodes");
   if (rope.nodes.size() < 2) Fail(nodes, "a rope needs at least 2 nodes, found " + std::to_string(rope.nodes.size()));
+  if (rope.nodes.size() > MAX_ROPE_NODES) {
+    Fail(nodes, "a rope has at most " + std::to_string(MAX_ROPE_NODES) + " nodes, found " +
+                    std::to_string(rope.nodes.size()));
+  }
   for (size_t i = 0; i < rope.nodes.size(); ++i) inside(nodes.Index(i), rope.nodes[i]);
-  if (PolylineLength(rope.nodes, false) < MIN_ROPE_LENGTH) {
+  const float length = PolylineLength(rope.nodes, false);
+  if (length < MIN_ROPE_LENGTH) {
     Fail(nodes, "the rope is shorter than " + FormatNumber(MIN_ROPE_LENGTH) + " units");
+  }
+  // Every few tenths of a unit is a hinged segment, so the length is what the physics pays for.
+  if (length > MAX_ROPE_LENGTH) {
+    Fail(nodes, "the rope is " + FormatNumber(length) + " units long; a rope is at most " +
+                    FormatNumber(MAX_ROPE_LENGTH));
   }
   CheckRange(path.Field("bendLimit"), rope.bendLimit, 0, 180);
   if (rope.below) {
@@ -62,6 +74,9 @@ void CheckRope(const JsonPath& path, const RopeDef& rope, const LevelContent& co
   Hinge(path.Field("firstSegmentHinge"), rope.firstSegmentHinge);
   if (rope.belowHinge) Hinge(path.Field("belowHinge"), *rope.belowHinge);
   if (rope.topHinges.empty()) Fail(path.Field("topHinges"), "the top hook needs a hinge to hold the rope");
+  if (rope.topHinges.size() > MAX_TOP_HINGES) {
+    Fail(path.Field("topHinges"), "the top hook has at most " + std::to_string(MAX_TOP_HINGES) + " hinges");
+  }
   for (size_t i = 0; i < rope.topHinges.size(); ++i) Hinge(path.Field("topHinges").Index(i), rope.topHinges[i]);
 }
 

@@ -265,13 +265,19 @@ TEST_F(SaveDataTest, ABadRecordLeavesTheStoreUntouched) {
       {"a pen that is no id", [](Json& j) { j["pens"] = Json::array({0, "3"}); }, nullptr, "pens[1]"},
       {"pens as object", [](Json& j) { j["pens"] = Json::object(); }, nullptr, "pens is not an array"},
       {"a setting as text", [](Json& j) { j["settings"] = Json{{"MusicOn", "on"}}; }, nullptr, "settings.MusicOn"},
+      {"number beyond the double range in an ignored field", nullptr,
+       R"({"totalHint":1,"totalSkip":1,"hardestModePhase":0,"nextLevelTime":"x","extra":1e309})", "not JSON"},
+      {"nested 100000 deep", nullptr, nullptr, "nested deeper than"},
   };
+  const std::string deep = "{\"extra\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::vector<PrefEntry> before = Store().Entries();
   const std::string fileBefore = test::FileBytes(Store().File());
   for (const BadCase& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     std::string text;
-    if (testCase.text) {
+    if (std::string_view(testCase.name) == "nested 100000 deep") {
+      text = deep;
+    } else if (testCase.text) {
       text = testCase.text;
     } else if (testCase.damage) {
       Json damaged = good;

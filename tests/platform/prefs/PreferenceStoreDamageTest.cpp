@@ -17,12 +17,22 @@ using test::ReadBytes;
 using test::ScratchDirectory;
 using test::WriteBytes;
 
+constexpr int FULL_STORE_ROWS = 400;
+
+// The value WriteFullStore stores at "keyN".
+std::string FullStoreValue(const std::string& key) {
+  return std::string(40, static_cast<char>('a' + std::stoi(key.substr(3)) % 26));
+}
+
 // Writes a real store with enough rows to span several pages, then closes it.
 void WriteFullStore(const fs::path& file) {
   auto store = OpenStore(file);
   ASSERT_TRUE(store);
   store->Transaction([&] {
-    for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+    for (int i = 0; i < FULL_STORE_ROWS; ++i) {
+      const std::string key = "key" + std::to_string(i);
+      store->SetString(key, FullStoreValue(key));
+    }
   });
 }
 
@@ -83,12 +93,6 @@ const std::vector<DamageCase>& DamageCases() {
       {"foreign schema",
        [](const fs::path& file) { test::RunSql(file, "CREATE TABLE scores (id INTEGER PRIMARY KEY, name TEXT);"); },
        "not an Inkleap preference file"},
-      {"our table with a bad row",
-       [](const fs::path& file) {
-         WriteFullStore(file);
-         test::RunSql(file, "INSERT INTO prefs VALUES ('coins', 'int', 'many');");
-       },
-       "row 'coins' is typed 'int' but holds a text value"},
   };
   return cases;
 }
@@ -123,7 +127,10 @@ TEST(PreferenceStoreDamage, DamagedFileIsReportedMovedAsideAndReplacedByAFreshSt
     }
     EXPECT_FALSE(fs::exists(moved[0].string() + "-shm"));
 
-    EXPECT_TRUE(store->Entries().empty());
+    // Whatever is still readable of a damaged store of ours is kept, value for value.
+    for (const PrefEntry& entry : store->Entries()) {
+      EXPECT_EQ(entry, (PrefEntry{.key = entry.key, .type = PrefEntry::Type::String, .stringValue = FullStoreValue(entry.key)}));
+    }
     store->SetInt("coins", 3);
     store.reset();
     LogCapture reopenLog;
@@ -132,6 +139,74 @@ TEST(PreferenceStoreDamage, DamagedFileIsReportedMovedAsideAndReplacedByAFreshSt
     EXPECT_TRUE(reopenLog.Lines().empty());
     EXPECT_EQ(reopened->GetInt("coins"), 3);
   }
+}
+
+TEST(PreferenceStoreDamage, ABadRowReadsAsItsDefaultAndTheOtherRowsStay) {
+  struct RowCase {
+    const char* name;
+    const char* sql;      // puts the bad row for "coins" in place
+    const char* problem;  // a piece of the log line
+  };
+  const RowCase cases[] = {
+      {"text in an int row", "UPDATE prefs SET value = 'abc' WHERE key = 'coins'", "typed 'int' but holds a text"},
+      {"blob in an int row", "UPDATE prefs SET value = x'0102' WHERE key = 'coins'", "holds a blob"},
+      {"int out of range", "UPDATE prefs SET value = 4294967296 WHERE key = 'coins'", "out-of-range int 4294967296"},
+      {"unknown type", "UPDATE prefs SET type = 'inu' WHERE key = 'coins'", "typed 'inu'"},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory dir;
+    const fs::path file = dir / "prefs.sqlite3";
+    {
+      auto store = OpenStore(file);
+      ASSERT_TRUE(store);
+      store->SetInt("coins", 350);
+      store->SetInt("Finish_Level1", 1);
+      store->SetString("pen", "blue");
+    }
+    test::RunSql(file, std::string("PRAGMA ignore_check_constraints = ON; ") + c.sql);
+    LogCapture log;
+    auto store = OpenStore(file);
+    ASSERT_TRUE(store);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("row 'coins'"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find(c.problem), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(store->GetInt("coins", 200), 200);
+    EXPECT_EQ(store->GetInt("Finish_Level1"), 1);
+    EXPECT_EQ(store->GetString("pen"), "blue");
+    for (const auto& item : fs::directory_iterator(dir.Path())) EXPECT_FALSE(IsMovedName(item.path().filename().string()));
+    store->SetInt("coins", 10);
+    store.reset();
+    EXPECT_EQ(OpenStore(file)->GetInt("coins"), 10);
+  }
+}
+
+TEST(PreferenceStoreDamage, ABrokenPageCostsOnlyTheValuesOnIt) {
+  ScratchDirectory dir;
+  const fs::path file = dir / "prefs.sqlite3";
+  WriteFullStore(file);
+  const std::uintmax_t pages = fs::file_size(file) / 4096;
+  ASSERT_GE(pages, 5u);
+  // Scribbles over the header of a leaf page in the middle of the table.
+  std::string bytes = ReadBytes(file);
+  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(4096 * (pages / 2)), 12, '\xff');
+  WriteBytes(file, bytes);
+  LogCapture log;
+  auto store = OpenStore(file);
+  ASSERT_TRUE(store);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("values still readable from it"), std::string::npos) << log.Lines()[0];
+  const std::vector<PrefEntry> kept = store->Entries();
+  EXPECT_GE(kept.size(), static_cast<size_t>(FULL_STORE_ROWS) * 2 / 3);
+  for (const PrefEntry& entry : kept) EXPECT_EQ(entry.stringValue, FullStoreValue(entry.key)) << entry.key;
+}
+
+TEST(PreferenceStoreDamage, AWholeNumberInAFloatRowReadsAsThatNumber) {
+  ScratchDirectory dir;
+  const fs::path file = dir / "prefs.sqlite3";
+  OpenStore(file)->SetFloat("Music", 0.5f);
+  test::RunSql(file, "UPDATE prefs SET value = 1 WHERE key = 'Music'");
+  EXPECT_EQ(OpenStore(file)->GetFloat("Music"), 1.0f);
 }
 
 TEST(PreferenceStoreDamage, MovedNameCountsUpWhileTaken) {
