@@ -65,6 +65,8 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
     } else if (flag == "--data-dir") {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};
+      // An empty value would quietly mean the player's own data directory.
+      if (v->empty()) return Error{"--data-dir needs a directory, not an empty text"};
       options.engine.dataDir = *v;
     } else if (flag == "--screenshots") {
       Result<std::string> v = value(flag);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/GameCommands.h"
@@ -14,6 +15,7 @@
 #include "menu/GameLoader.h"
 #include "platform/notify/NotifyDue.h"
 #include "platform/prefs/DataDirectory.h"
+#include "platform/render/ErrorMessageBox.h"
 #include "platform/render/SdlWindowBackend.h"
 #include "platform/runtime/Engine.h"
 #include "scene/GameScene.h"
@@ -37,6 +39,14 @@ GameSceneOptions GameOptions(const Options& options) {
   return game;
 }
 
+// A start-up failure, said once: on stderr and, for the windowed game, in a message box too,
+// since a game started from the desktop has no terminal to read.
+int StartupFailure(const Options& options, const std::string& message) {
+  std::cerr << "inkleap: " << message << "\n";
+  if (!options.engine.headless) ShowErrorMessageBox("Inkleap cannot start", message);
+  return 1;
+}
+
 // The developer gallery, a development start straight into a level, or the game behind its
 // loading screen: the loading screen is the first picture, and the game's scene is built behind
 // it. A scene that cannot be built ends the run with code 1 (`failed` says so).
@@ -50,15 +60,15 @@ Result<void> BuildScene(Engine& engine, const Options& options, bool& failed) {
     return BuildGameScene(engine.GetScene(), game);
   };
   loader.activate = [&engine] { StartGameScene(engine.GetScene()); };
-  loader.onFailure = [&engine, &failed](const std::string& message) {
-    std::cerr << "inkleap: " << message << "\n";
+  loader.onFailure = [&engine, &options, &failed](const std::string& message) {
+    StartupFailure(options, message);
     failed = true;
     engine.RequestQuit();
   };
   return {};
 }
 
-int RunHeadless(Engine& engine, const Options& options, bool& failed) {
+int RunHeadless(Engine& engine, const Options& options, const std::vector<ScriptCommand>* script, bool& failed) {
   if (options.gallery && !options.script) {
     Result<void> shot = ShootGallery(engine);
     if (!shot) {
@@ -67,15 +77,10 @@ int RunHeadless(Engine& engine, const Options& options, bool& failed) {
     }
     return 0;
   }
-  if (!options.script) {
+  if (!script) {
     // Nothing to drive: run a second of frames and stop.
     for (int i = 0; i < 60 && !failed; ++i) engine.Frame(1.0 / 60.0);
     return failed ? 1 : 0;
-  }
-  Result<std::vector<ScriptCommand>> script = LoadScript(*options.script);
-  if (!script) {
-    std::cerr << script.ErrorMessage() << "\n";
-    return 2;
   }
   ScriptDriver driver(engine, std::cout, std::cerr);
   // A restart is a launch again: the loading screen first.
@@ -114,6 +119,16 @@ int Main(int argc, char** argv) {
   }
   // A short run of its own: no window, no sound, no scene.
   if (options->notifyDue) return RunNotifyDue(options->engine.dataDir, std::cout, std::cerr);
+  // A script that cannot be read fails before anything starts.
+  std::optional<std::vector<ScriptCommand>> script;
+  if (options->script) {
+    Result<std::vector<ScriptCommand>> loaded = LoadScript(*options->script);
+    if (!loaded) {
+      std::cerr << loaded.ErrorMessage() << "\n";
+      return 2;
+    }
+    script = std::move(loaded).Value();
+  }
   if (options->gallery && options->engine.headless) options->engine.windowSize = GALLERY_SHOT_PIXELS;
   // The window opens where the player left it.
   const std::filesystem::path dataDir = ResolveDataDirectory(options->engine.dataDir);
@@ -124,10 +139,7 @@ int Main(int argc, char** argv) {
     }
   }
   Result<std::unique_ptr<Engine>> engine = Engine::Create(options->engine);
-  if (!engine) {
-    std::cerr << "inkleap: " << engine.ErrorMessage() << "\n";
-    return 1;
-  }
+  if (!engine) return StartupFailure(*options, engine.ErrorMessage());
   // The game's exit confirmation quits through this.
   AppQuitCallback quit([&engine] { (*engine)->RequestQuit(); });
   (*engine)->GetScene().Services().Provide<IAppQuit>(&quit);
@@ -138,10 +150,10 @@ int Main(int argc, char** argv) {
     (*engine)->SetSceneBuilder([&engine, &options, &failed](Scene&) { return BuildScene(**engine, *options, failed); });
   }
   if (Result<void> built = BuildScene(**engine, *options, failed); !built) {
-    std::cerr << "inkleap: " << built.ErrorMessage() << "\n";
-    return 1;
+    return StartupFailure(*options, built.ErrorMessage());
   }
-  int code = options->engine.headless ? RunHeadless(**engine, *options, failed) : RunWindowed(**engine);
+  int code = options->engine.headless ? RunHeadless(**engine, *options, script ? &*script : nullptr, failed)
+                                      : RunWindowed(**engine);
   if (failed) code = 1;
   if (const auto* window = dynamic_cast<const SdlWindowBackend*>(&(*engine)->Renderer())) {
     if (std::optional<Rect> placement = window->Placement()) {

@@ -66,6 +66,16 @@ TEST_F(DriverTest, DumpsReplaceBytesThatAreNotUtf8) {
   EXPECT_EQ(out.str(), "{\"Name\xef\xbf\xbd\":\"caf\xef\xbf\xbd\"}\n");
 }
 
+TEST_F(DriverTest, ASecondGameOnTheSameDataDirectoryIsRefused) {
+  EngineConfig config;
+  config.headless = true;
+  config.dataDir = engine.DataDir();
+  const Result<std::unique_ptr<Engine>> second = Engine::Create(config);
+  ASSERT_FALSE(second.Ok());
+  EXPECT_EQ(second.ErrorMessage(), "another copy of the game is running with the data directory " +
+                                       engine.DataDir().string());
+}
+
 TEST_F(DriverTest, ErrorsCarryTheLineNumberAndTheRightExitCode) {
   struct Case {
     const char* script;

@@ -54,6 +54,11 @@ TEST(Options, FlagsAndErrors) {
   EXPECT_FALSE(ParseOptions(2, missing).Ok());
   const char* unknown[] = {"inkleap", "--fly"};
   EXPECT_FALSE(ParseOptions(2, unknown).Ok());
+  // An empty directory would silently be the player's own data directory.
+  const char* emptyDir[] = {"inkleap", "--data-dir", ""};
+  const Result<Options> refused = ParseOptions(3, emptyDir);
+  ASSERT_FALSE(refused.Ok());
+  EXPECT_EQ(refused.ErrorMessage(), "--data-dir needs a directory, not an empty text");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "platform/prefs/DataDirectory.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace inkleap {
@@ -54,6 +57,35 @@ Result<fs::path> EnsureDirectory(const fs::path& path) {
     return Error{"cannot write to the directory " + path.string() + ": " + std::strerror(errno)};
   }
   return path;
+}
+
+Result<DataDirectoryLock> DataDirectoryLock::Take(const fs::path& directory) {
+  const fs::path file = directory / LOCK_FILE_NAME;
+  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Error{"cannot open the lock file " + file.string() + ": " + std::strerror(errno)};
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    close(fd);
+    if (why == EWOULDBLOCK) {
+      return Error{"another copy of the game is running with the data directory " + directory.string()};
+    }
+    return Error{"cannot lock " + file.string() + ": " + std::strerror(why)};
+  }
+  return DataDirectoryLock(fd);
+}
+
+DataDirectoryLock::DataDirectoryLock(DataDirectoryLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+DataDirectoryLock& DataDirectoryLock::operator=(DataDirectoryLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+DataDirectoryLock::~DataDirectoryLock() {
+  if (fd_ >= 0) close(fd_);  // closing lets the lock go
 }
 
 }  // namespace inkleap

@@ -21,4 +21,27 @@ std::filesystem::path ResolveDataDirectory(std::optional<std::filesystem::path> 
 // reports) when the path is not a directory or cannot be made or written.
 Result<std::filesystem::path> EnsureDirectory(const std::filesystem::path& path);
 
+// File name of the lock a running game holds in its data directory.
+inline constexpr std::string_view LOCK_FILE_NAME = "inkleap.lock";
+
+// One running game per data directory: two games writing one store lose each other's coins.
+// The lock is an advisory lock on a file (flock), which the system lets go when the process
+// ends however it ends, so a killed game never leaves the directory locked.
+class DataDirectoryLock {
+ public:
+  // Takes the lock of `directory` (which must exist); fails, naming the directory, while another
+  // game holds it.
+  static Result<DataDirectoryLock> Take(const std::filesystem::path& directory);
+
+  DataDirectoryLock(DataDirectoryLock&& other) noexcept;
+  DataDirectoryLock& operator=(DataDirectoryLock&& other) noexcept;
+  DataDirectoryLock(const DataDirectoryLock&) = delete;
+  DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
+  ~DataDirectoryLock();
+
+ private:
+  explicit DataDirectoryLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
 }  // namespace inkleap

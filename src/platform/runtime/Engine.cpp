@@ -58,7 +58,10 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   std::unique_ptr<Engine> engine(new Engine(config));
   const std::filesystem::path dataDir = ResolveDataDirectory(config.dataDir);
   Result<std::filesystem::path> dir = EnsureDirectory(dataDir);
-  if (!dir) return Error{"cannot use the data directory " + dataDir.string() + ": " + dir.ErrorMessage()};
+  if (!dir) return Error{"data directory: " + dir.ErrorMessage()};
+  Result<DataDirectoryLock> lock = DataDirectoryLock::Take(*dir);
+  if (!lock) return Error{lock.ErrorMessage()};
+  engine->dataLock_ = std::move(lock).Value();
   Result<std::unique_ptr<PreferenceStore>> prefs = PreferenceStore::Open(*dir / PREFERENCE_FILE_NAME);
   if (!prefs) return Error{"cannot open the preference store: " + prefs.ErrorMessage()};
   engine->prefs_ = std::move(prefs).Value();

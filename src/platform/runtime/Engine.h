@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -14,6 +15,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/prefs/DataDirectory.h"
 #include "platform/runtime/EngineConfig.h"
 
 namespace inkleap {
@@ -104,6 +106,7 @@ class Engine : public ISceneReloader {
   void Render();
 
   EngineConfig config_;
+  std::optional<DataDirectoryLock> dataLock_;  // let go after everything that writes the directory
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<FileAnalytics> analyticsFile_;

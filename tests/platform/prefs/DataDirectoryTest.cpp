@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/prefs/PrefsTestSupport.h"
 
 namespace inkleap {
@@ -66,6 +69,24 @@ TEST(DataDirectory, EnsureDirectoryMakesParentsAndRefusesAFile) {
   auto refused = EnsureDirectory(dir / "file");
   ASSERT_FALSE(refused.Ok());
   EXPECT_NE(refused.ErrorMessage().find((dir / "file").string()), std::string::npos) << refused.ErrorMessage();
+}
+
+TEST(DataDirectory, OneGameAtATimeHoldsTheDirectory) {
+  test::ScratchDirectory dir;
+  {
+    auto first = DataDirectoryLock::Take(dir.Path());
+    ASSERT_TRUE(first.Ok()) << first.ErrorMessage();
+    auto second = DataDirectoryLock::Take(dir.Path());
+    ASSERT_FALSE(second.Ok());
+    EXPECT_EQ(second.ErrorMessage(), "another copy of the game is running with the data directory " + dir.Path().string());
+    // A second game in another process is refused the same way.
+    const pid_t child = fork();
+    if (child == 0) _exit(DataDirectoryLock::Take(dir.Path()).Ok() ? 0 : 3);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+  }
+  EXPECT_TRUE(DataDirectoryLock::Take(dir.Path()).Ok()) << "the lock goes with its holder";
 }
 
 }  // namespace
