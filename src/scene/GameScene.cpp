@@ -57,6 +57,7 @@
 #include "ui/Settings.h"
 #include "scene/FocusPause.h"
 #include "ui/MessagePanel.h"
+#include "ui/SaveFailureNotice.h"
 
 namespace inkleap {
 
@@ -148,6 +149,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   settings.version = INKLEAP_VERSION;
   CreateRatePanel(canvas);
   MessagePanel& message = CreateMessagePanel(canvas);
+  scene.CreateObject("SaveFailureNotice").AddComponent<SaveFailureNotice>();
   ConfirmPanel& confirm = CreateConfirmPanel(canvas);
   ResultPanel& result = CreateResultPanel(canvas);
   RewardEffect& rewards = CreateRewardEffect(canvas, nullptr);

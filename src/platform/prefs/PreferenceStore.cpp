@@ -115,7 +115,24 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
 
 PreferenceStore::PreferenceStore(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-PreferenceStore::~PreferenceStore() { assert(state_->depth == 0 && "PreferenceStore destroyed inside a Transaction"); }
+PreferenceStore::~PreferenceStore() {
+  assert(state_->depth == 0 && "PreferenceStore destroyed inside a Transaction");
+  // Space may have come back since the last failed write: one more try before the values go.
+  if (SavesFailing() && !Flush()) {
+    DebugLog("prefs: " + std::to_string(state_->staleKeys.size()) + " values could not be saved to " +
+             state_->file.string() + " before exit and are lost");
+  }
+}
+
+bool PreferenceStore::SavesFailing() const { return !state_->staleKeys.empty(); }
+
+bool PreferenceStore::Flush() {
+  if (!SavesFailing()) return true;
+  // An empty transaction: opening it writes the waiting rows, and its commit keeps them.
+  state_->Transaction([] {});
+  if (!SavesFailing()) DebugLog("prefs: the values that could not be saved are saved now");
+  return !SavesFailing();
+}
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
   const int* value = Find<int>(state_->cache, key);

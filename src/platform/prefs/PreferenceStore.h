@@ -12,10 +12,11 @@
 // aside as "<name>.damaged-YYYYMMDD-HHMMSS" (with its -wal/-shm); the store then starts
 // fresh. Nothing is ever silently wiped.
 //
-// A write that fails (disk full, the file locked by another copy of the game) logs one line
-// and keeps the new value in memory, so play goes on; the next write that succeeds saves it
-// too (it is lost at exit if none does). A file removed while the game runs is made again
-// from the values in memory at the next write.
+// A write that fails (disk full, the file locked by an outside program) logs one line and
+// keeps the new value in memory, so play goes on; it is retried with the next write, with
+// Flush(), and at exit (it is lost only if every retry fails, which the exit logs). While
+// values wait, SavesFailing() is true, so the game can tell the player. A file removed while
+// the game runs is made again from the values in memory at the next write.
 //
 // Not thread-safe: the game uses it from the main thread.
 
@@ -81,6 +82,12 @@ class PreferenceStore {
   // throws, its writes are rolled back, the values in memory return to what they were before
   // the call, and the exception propagates.
   void Transaction(const std::function<void()>& change);
+
+  // True while some value in memory could not be written to the file yet.
+  bool SavesFailing() const;
+  // Writes the values that wait now; true when none waits any more. Logs nothing new when the
+  // write fails again.
+  bool Flush();
 
   // Every stored value, sorted by key (byte order).
   std::vector<PrefEntry> Entries() const;

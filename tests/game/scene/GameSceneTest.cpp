@@ -2,6 +2,8 @@
 // way from it into a level and back, the level a development start enters, and the locked
 // halloween levels.
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "platform/core/Scene.h"
@@ -13,6 +15,7 @@
 #include "scene/Controller.h"
 #include "game/scene/SceneTestSupport.h"
 #include "ui/MessagePanel.h"
+#include "ui/SaveFailureNotice.h"
 
 namespace inkleap {
 namespace {
@@ -129,6 +132,38 @@ TEST_F(GameSceneFixture, HalloweenLevelsWaitForLevel161) {
       Seconds(1);
     }
   }
+}
+
+TEST_F(GameSceneFixture, ThePlayerIsToldOnceWhenProgressCannotBeSavedAndItIsSavedLater) {
+  Build(LevelData{1, GameMode::hardest, nullptr});
+  Seconds(1);
+  const std::filesystem::path file = engine_.DataDir() / "prefs.sqlite3";
+  // An outside program holds the file's write lock, as a full disk would refuse the write.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  PrefInfo::SetCoin(777);
+  Seconds(0.5);
+  ASSERT_TRUE(MessageBoxShown());
+  EXPECT_EQ(MessagePanel::Instance->header->GetText(), SaveFailureNotice::HEADER);
+  ASSERT_TRUE(Tap("Close"));
+  Seconds(2 * SaveFailureNotice::RETRY_SECONDS);
+  EXPECT_FALSE(MessageBoxShown()) << "told once while the failure lasts";
+  EXPECT_TRUE(engine_->Prefs().SavesFailing());
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Seconds(SaveFailureNotice::RETRY_SECONDS + 0.5);
+  EXPECT_FALSE(engine_->Prefs().SavesFailing()) << "retried without another write";
+  EXPECT_FALSE(MessageBoxShown());
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'TotalCoin'", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 777);
+  sqlite3_finalize(stmt);
+  sqlite3_close(reader);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -264,6 +267,41 @@ TEST(PreferenceStore, FailedWriteKeepsTheValueInMemoryAndSavesItLater) {
   ASSERT_TRUE(reopened);
   EXPECT_EQ(reopened->Entries(), (std::vector<PrefEntry>{IntEntry("coins", 5), IntEntry("later", 1),
                                                           IntEntry("level", 2), StringEntry("pen", "blue")}));
+}
+
+TEST(PreferenceStore, WritesThatFailOnAFullDiskAreRetriedAtExit) {
+  ScratchDirectory dir;
+  const auto file = dir / "prefs.sqlite3";
+  // The full disk is a file-size limit of one byte, set in a child so the test's own files can
+  // grow; the child reports through its exit code.
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    SetLogSink([](std::string_view) {});
+    auto opened = PreferenceStore::Open(file);
+    if (!opened) _exit(10);
+    std::unique_ptr<PreferenceStore> store = std::move(opened).Value();
+    store->SetInt("coins", 1);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t room = limit.rlim_cur;
+    limit.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store->SetInt("Finish_Level1", 1);  // the level finished while the disk is full
+    if (!store->SavesFailing() || store->GetInt("Finish_Level1") != 1) _exit(11);
+    if (store->Flush()) _exit(12);  // still full: the retry fails and the value waits
+    limit.rlim_cur = room;          // space comes back before exit
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store.reset();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  auto reopened = OpenStore(file);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->Entries(), (std::vector<PrefEntry>{IntEntry("Finish_Level1", 1), IntEntry("coins", 1)}));
 }
 
 TEST(PreferenceStore, FileRemovedWhileRunningIsWrittenAgain) {
