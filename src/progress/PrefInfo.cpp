@@ -50,12 +50,13 @@ bool PrefInfo::IsThisLevelUnlocked(int level, GameMode mode) {
 }
 
 void PrefInfo::SetTotalStarForLevel(int level, int total, GameMode mode) {
+  total = std::clamp(total, 0, MAX_MEDALS);
   if (GetTotalStarForLevel(level, mode) >= total) return;
   Store().SetInt(prefkeys::TotalStar(level, mode), total);
 }
 
 int PrefInfo::GetTotalStarForLevel(int level, GameMode mode) {
-  return Store().GetInt(prefkeys::TotalStar(level, mode), 0);
+  return std::clamp(Store().GetInt(prefkeys::TotalStar(level, mode), 0), 0, MAX_MEDALS);
 }
 
 void PrefInfo::SetLevelHint(int level, GameMode mode) { Store().SetInt(prefkeys::Hint(level, mode), 1); }
@@ -75,7 +76,7 @@ void PrefInfo::SetLevelSingleHint(int level, GameMode mode, int index) {
 }
 
 int PrefInfo::GetLevelSingleHint(int level, GameMode mode) {
-  return Store().GetInt(prefkeys::MultipleHint(level, mode), -1);
+  return std::clamp(Store().GetInt(prefkeys::MultipleHint(level, mode), -1), -1, MAX_COUNT);
 }
 
 void PrefInfo::SetReceivedFreeHint(int level, GameMode mode) {
@@ -102,13 +103,19 @@ void PrefInfo::FinishLevel(int level, GameMode mode, int totalStar) {
 
 void PrefInfo::SetSelectedLevel(int level, GameMode mode) { Store().SetInt(prefkeys::Selected(mode), level); }
 
-int PrefInfo::GetSelectedLevel(GameMode mode) { return Store().GetInt(prefkeys::Selected(mode), 1); }
+int PrefInfo::GetSelectedLevel(GameMode mode) {
+  const int levels = HasStorage(mode) ? GetCatalogue().GetTotalLevel(mode) : 0;
+  return std::clamp(Store().GetInt(prefkeys::Selected(mode), 1), 1, std::max(levels, 1));
+}
 
 void PrefInfo::SetTotalUnlockedLevel(int total, GameMode mode) {
   Store().SetInt(prefkeys::TotalUnlocked(mode), total);
 }
 
-int PrefInfo::GetTotalUnlockedLevel(GameMode mode) { return Store().GetInt(prefkeys::TotalUnlocked(mode), 0); }
+int PrefInfo::GetTotalUnlockedLevel(GameMode mode) {
+  const int levels = HasStorage(mode) ? GetCatalogue().GetTotalLevel(mode) : 0;
+  return std::clamp(Store().GetInt(prefkeys::TotalUnlocked(mode), 0), 0, levels);
+}
 
 int PrefInfo::GetTotalFinishedLevel(GameMode mode) {
   if (!HasStorage(mode)) return 0;

@@ -40,6 +40,15 @@ class PrefInfo {
       "[\"50\",\"100\",\"150\",\"265\",\"293\",\"321\",\"349\",\"377\",\"405\"]";
   // A statistics text is stored only when longer than this many characters.
   static constexpr size_t MIN_STATISTICS_TEXT = 5;
+  // Largest size of a count of coins, hints, skips or gift progress (counts have no floor: a
+  // spent stock may go below zero). Stored values are read into their ranges and written
+  // clamped, so a damaged or hand-edited store cannot wrap a count around, and the game's own
+  // additions to a count (small rewards) cannot overflow an int.
+  static constexpr int MAX_COUNT = 999'999'999;
+  // Most medals of one level.
+  static constexpr int MAX_MEDALS = 3;
+  // `count` held within -MAX_COUNT..MAX_COUNT.
+  static int ClampCount(int count);
 
   // --- Binding (the app root, once at start-up) ---
 
@@ -209,6 +218,8 @@ class PrefInfo {
   static PreferenceStore& Store();
   static const ProgressSwitches& Switches();
   static DateTime ReadTime(std::string_view key);
+  // The stored count at `key` brought into -MAX_COUNT..MAX_COUNT.
+  static int Count(std::string_view key, int defaultValue);
 };
 
 }  // namespace inkleap

@@ -13,7 +13,6 @@ namespace inkleap {
 
 namespace {
 
-constexpr int MAX_MEDALS = 3;
 
 // The record's level lists with the mode each one holds, in restore order.
 struct ModeList {
@@ -131,7 +130,7 @@ Result<void> CheckList(const ModeList& modeList, const std::vector<LevelSaveData
     }
     if (seen[entry.level]) return Error{where + ".level " + std::to_string(entry.level) + " is listed twice"};
     seen[entry.level] = true;
-    if (entry.totalStar < 0 || entry.totalStar > MAX_MEDALS) {
+    if (entry.totalStar < 0 || entry.totalStar > PrefInfo::MAX_MEDALS) {
       return Error{where + ".totalStar " + std::to_string(entry.totalStar) + " is outside 0..3"};
     }
     if (entry.multipleHint < -1) {

@@ -1,4 +1,5 @@
 // PrefInfo: the single keys — economy, flags, timers, date-times and statistics texts.
+#include <algorithm>
 #include <cassert>
 
 #include "platform/core/Log.h"
@@ -23,21 +24,27 @@ constexpr int DEFAULT_FACEBOOK_SERVICE_FREQUENT = 10;
 
 }  // namespace
 
+int PrefInfo::ClampCount(int count) { return std::clamp(count, -MAX_COUNT, MAX_COUNT); }
+
+int PrefInfo::Count(std::string_view key, int defaultValue) { return ClampCount(Store().GetInt(key, defaultValue)); }
+
 // --- Economy and flags ---
 
-int PrefInfo::GetTotalHint() { return Store().GetInt(prefkeys::TOTAL_HINT, DEFAULT_HINT); }
-void PrefInfo::SetTotalHint(int hint) { Store().SetInt(prefkeys::TOTAL_HINT, hint); }
+int PrefInfo::GetTotalHint() { return Count(prefkeys::TOTAL_HINT, DEFAULT_HINT); }
+void PrefInfo::SetTotalHint(int hint) { Store().SetInt(prefkeys::TOTAL_HINT, ClampCount(hint)); }
 
-int PrefInfo::GetTotalSkip() { return Store().GetInt(prefkeys::TOTAL_SKIP, DEFAULT_SKIP); }
-void PrefInfo::SetTotalSkip(int skip) { Store().SetInt(prefkeys::TOTAL_SKIP, skip); }
+int PrefInfo::GetTotalSkip() { return Count(prefkeys::TOTAL_SKIP, DEFAULT_SKIP); }
+void PrefInfo::SetTotalSkip(int skip) { Store().SetInt(prefkeys::TOTAL_SKIP, ClampCount(skip)); }
 
-int PrefInfo::GetCoin() { return Store().GetInt(prefkeys::TOTAL_COIN, DEFAULT_COIN); }
-void PrefInfo::SetCoin(int coin) { Store().SetInt(prefkeys::TOTAL_COIN, coin); }
+int PrefInfo::GetCoin() { return Count(prefkeys::TOTAL_COIN, DEFAULT_COIN); }
+void PrefInfo::SetCoin(int coin) { Store().SetInt(prefkeys::TOTAL_COIN, ClampCount(coin)); }
 
 bool PrefInfo::IsUsingAd() { return Store().GetInt(prefkeys::ADS, 1) == 1; }
 void PrefInfo::SetAd(bool use) { Store().SetInt(prefkeys::ADS, use ? 1 : 0); }
 
-int PrefInfo::GetHardestModePhase() { return Store().GetInt(prefkeys::HARDEST_MODE_PHASE, 0); }
+int PrefInfo::GetHardestModePhase() {
+  return std::clamp(Store().GetInt(prefkeys::HARDEST_MODE_PHASE, 0), 0, GetCatalogue().GetTotalChapter(GameMode::hardest));
+}
 void PrefInfo::SetHardestModePhase(int phase) { Store().SetInt(prefkeys::HARDEST_MODE_PHASE, phase); }
 
 bool PrefInfo::DidShowHardestModeNotification(int phase) {
@@ -47,20 +54,23 @@ void PrefInfo::SetShowHardestModeNotification(int phase) {
   Store().SetInt(prefkeys::HardestModeNotification(phase), 1);
 }
 
-int PrefInfo::GetGiftProgress() { return Store().GetInt(prefkeys::GIFT_PROGRESS, 0); }
-void PrefInfo::SetGiftProgress(int progress) { Store().SetInt(prefkeys::GIFT_PROGRESS, progress); }
+int PrefInfo::GetGiftProgress() { return Count(prefkeys::GIFT_PROGRESS, 0); }
+void PrefInfo::SetGiftProgress(int progress) { Store().SetInt(prefkeys::GIFT_PROGRESS, ClampCount(progress)); }
 
-int PrefInfo::GetCurrentDaily() { return Store().GetInt(prefkeys::CURRENT_DAILY_REWARD, 0); }
+int PrefInfo::GetCurrentDaily() { return Count(prefkeys::CURRENT_DAILY_REWARD, 0); }
 void PrefInfo::SetCurrentDaily(int day) { Store().SetInt(prefkeys::CURRENT_DAILY_REWARD, day); }
 
 int PrefInfo::GetIsLastSpin() { return Store().GetInt(prefkeys::IS_LAST_SPIN, 1); }
 void PrefInfo::SetIsLastSpin(int isSpin) { Store().SetInt(prefkeys::IS_LAST_SPIN, isSpin); }
 
-int PrefInfo::GetTotalTimeToSpin() { return Store().GetInt(prefkeys::TOTAL_TIME_TO_SPIN, DEFAULT_TIME_TO_SPIN); }
+int PrefInfo::GetTotalTimeToSpin() {
+  return std::clamp(Store().GetInt(prefkeys::TOTAL_TIME_TO_SPIN, DEFAULT_TIME_TO_SPIN), 0, DEFAULT_TIME_TO_SPIN);
+}
 void PrefInfo::SetTotalTimeToSpin(int seconds) { Store().SetInt(prefkeys::TOTAL_TIME_TO_SPIN, seconds); }
 
 int PrefInfo::GetTotalSecondToFreeCoin() {
-  return Store().GetInt(prefkeys::TOTAL_SECONDS_TO_FREE_COIN, DEFAULT_SECONDS_TO_FREE_COIN);
+  return std::clamp(Store().GetInt(prefkeys::TOTAL_SECONDS_TO_FREE_COIN, DEFAULT_SECONDS_TO_FREE_COIN), 0,
+                    DEFAULT_SECONDS_TO_FREE_COIN);
 }
 void PrefInfo::SetTotalSecondToFreeCoin(int seconds) {
   Store().SetInt(prefkeys::TOTAL_SECONDS_TO_FREE_COIN, seconds);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Math.h"
+
 #include "progress/PrefInfo.h"
 #include "shop/CoinPanel.h"
 #include "shop/HintCounter.h"
@@ -19,7 +21,7 @@ void CoinManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void CoinManager::SetCoin(int amount) { UpdateCoin(currentCoin + amount); }
+void CoinManager::SetCoin(int amount) { UpdateCoin(PrefInfo::ClampCount(SaturatingAdd(currentCoin, amount))); }
 
 void CoinManager::UpdateCoin(int coin) {
   currentCoin = coin;
@@ -27,7 +29,7 @@ void CoinManager::UpdateCoin(int coin) {
   PrefInfo::SetCoin(currentCoin);
 }
 
-void CoinManager::SetHint(int amount) { UpdateHint(currentHint + amount); }
+void CoinManager::SetHint(int amount) { UpdateHint(PrefInfo::ClampCount(SaturatingAdd(currentHint, amount))); }
 
 void CoinManager::UpdateHint(int hint) {
   currentHint = hint;

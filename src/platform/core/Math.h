@@ -49,6 +49,12 @@ inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// a + b, held at the int range instead of overflowing: counts and coins from stored values.
+constexpr int SaturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum));
+}
 // v rotated by `degrees` counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {
   const float c = std::cos(degrees * DEG2RAD), s = std::sin(degrees * DEG2RAD);

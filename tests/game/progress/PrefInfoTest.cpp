@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,45 @@ TEST_F(PrefInfoTest, CountsAreStoredAsGivenWithNoFloor) {
   EXPECT_EQ(PrefInfo::GetTotalHint(), 3);
   EXPECT_EQ(PrefInfo::GetTotalSkip(), -1);
   EXPECT_EQ(PrefInfo::GetCoin(), 25);
+}
+
+TEST_F(PrefInfoTest, StoredValuesOutsideTheirRangesReadInsideThem) {
+  constexpr int LOW = std::numeric_limits<int>::min(), HIGH = std::numeric_limits<int>::max();
+  struct RangeCase {
+    const char* key;
+    int stored;
+    std::function<int()> read;
+    int expected;
+  };
+  const RangeCase cases[] = {
+      {"TotalCoin", HIGH, [] { return PrefInfo::GetCoin(); }, PrefInfo::MAX_COUNT},
+      {"TotalCoin", LOW, [] { return PrefInfo::GetCoin(); }, -PrefInfo::MAX_COUNT},
+      {"TotalHint", HIGH, [] { return PrefInfo::GetTotalHint(); }, PrefInfo::MAX_COUNT},
+      {"TotalSkip", LOW, [] { return PrefInfo::GetTotalSkip(); }, -PrefInfo::MAX_COUNT},
+      {"TotalStar_Level3", LOW, [] { return PrefInfo::GetTotalStarForLevel(3, GameMode::normal); }, 0},
+      {"TotalStar_Hardest_Level3", 7, [] { return PrefInfo::GetTotalStarForLevel(3, GameMode::hardest); }, 3},
+      {"Multiple_Hint__Level3", LOW, [] { return PrefInfo::GetLevelSingleHint(3, GameMode::normal); }, -1},
+      {"SelectedLevel", 0, [] { return PrefInfo::GetSelectedLevel(GameMode::normal); }, 1},
+      {"SelectedHardestLevel", HIGH, [] { return PrefInfo::GetSelectedLevel(GameMode::hardest); }, 18},
+      {"TotalUnlockedLevel_", HIGH, [] { return PrefInfo::GetTotalUnlockedLevel(GameMode::normal); }, 420},
+      {"TotalUnlockedLevel_Daily", -4, [] { return PrefInfo::GetTotalUnlockedLevel(GameMode::challenge); }, 0},
+      {"Hardest_Mode_Phase", HIGH, [] { return PrefInfo::GetHardestModePhase(); }, 3},
+      {"Total_Time_To_Spin", HIGH, [] { return PrefInfo::GetTotalTimeToSpin(); }, 1800},
+      {"Total_Seconds_To_FreeCoin", LOW, [] { return PrefInfo::GetTotalSecondToFreeCoin(); }, 0},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    Store().SetInt(c.key, c.stored);
+    EXPECT_EQ(c.read(), c.expected);
+  }
+  // A medal sum over stored extremes no longer overflows, and a reward on top of the most coins
+  // stays at the most.
+  Store().SetInt("TotalStar_Level1", HIGH);
+  Store().SetInt("TotalStar_Level2", HIGH);
+  EXPECT_EQ(PrefInfo::GetTotalStarForChapter(1, GameMode::normal), 6);
+  Store().SetInt("TotalCoin", HIGH);
+  PrefInfo::SetCoin(PrefInfo::GetCoin() + 50);
+  EXPECT_EQ(PrefInfo::GetCoin(), PrefInfo::MAX_COUNT);
 }
 
 TEST_F(PrefInfoTest, DateTimesRoundTripInTheStoredForm) {
