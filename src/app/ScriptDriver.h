@@ -29,13 +29,18 @@ class ScriptDriver {
     std::string message;  // why it stopped
   };
   using Handler = std::function<Step(ScriptDriver& driver, const std::vector<std::string>& args)>;
+  // Checks a command's values before the first frame; the error message, or empty when they fit.
+  using ValueCheck = std::function<std::string(const std::vector<std::string>& args)>;
 
   ScriptDriver(Engine& engine, std::ostream& out, std::ostream& err);
 
   // Adds a command: `name` is one or two words; `minArgs`/`maxArgs` count the words after it
-  // (maxArgs -1: any number). `usage` is shown when the arguments do not fit.
-  void Register(std::string name, int minArgs, int maxArgs, std::string usage, Handler handler);
-  // Checks that every command of the script is known and has the right number of arguments.
+  // (maxArgs -1: any number). `usage` is shown when the arguments do not fit; `check`, when
+  // given, judges the values of every line of the command before the first frame.
+  void Register(std::string name, int minArgs, int maxArgs, std::string usage, Handler handler,
+                ValueCheck check = nullptr);
+  // Checks that every command of the script is known, has the right number of arguments and
+  // values its command accepts.
   Step Check(const std::vector<ScriptCommand>& script) const;
   // Runs the script; returns the process exit code.
   int Run(const std::vector<ScriptCommand>& script);
@@ -65,6 +70,7 @@ class ScriptDriver {
     int maxArgs;
     std::string usage;
     Handler handler;
+    ValueCheck check;
   };
   // The registered command for a script line and how many of its words name it.
   const Command* Lookup(const ScriptCommand& command, size_t& nameWords) const;
@@ -82,5 +88,8 @@ std::string DumpLine(const nlohmann::json& line);
 
 // Parses a number argument; nothing when it is not one.
 std::optional<double> ParseNumber(const std::string& text);
+
+// An argument as an error line quotes it: at most 80 characters, "..." after a longer one.
+std::string QuoteArgument(std::string_view argument);
 
 }  // namespace inkleap

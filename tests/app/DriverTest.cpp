@@ -76,6 +76,39 @@ TEST_F(DriverTest, ASecondGameOnTheSameDataDirectoryIsRefused) {
                                        engine.DataDir().string());
 }
 
+TEST_F(DriverTest, BadValuesAnywhereStopTheScriptBeforeTheFirstFrame) {
+  const std::string longWord(500, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"wait -1", "wait needs a number of seconds"},
+      {"wait soon", "not soon"},
+      {"frames 1.5", "frames needs a whole number"},
+      {"clock set 2026-13-01T00:00:00", "clock set"},
+      {"clock set 9999-12-31T23:00:00", "outside the clock's years 1970 to 9899"},
+      {"clock +later", "usage: clock +SECONDS"},
+      {"clock +9e12", "at most a century"},
+      {"net maybe", "usage: net on | net off"},
+      {"key F1", "usage: key back | key LETTER"},
+      {"down 1 y", "down needs two numbers"},
+      {"move nan 1", "move needs two numbers"},
+      {"up 1", "usage: up [X Y]"},
+      {"draw 0 0 1 up", "draw needs pairs of numbers"},
+      {"tap-at left 3", "tap-at needs two numbers"},
+      {"screenshot \"\"", "screenshot needs a file name"},
+      {"wait " + longWord, "not " + std::string(80, 'x') + "...\n"},
+      {longWord, "unknown command '" + std::string(80, 'x') + "...'\n"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    err.str("");
+    const double before = engine->GetScene().GetTime().TimeSinceStart();
+    EXPECT_EQ(Run(("wait 300\nwait 1\n" + line + "\n").c_str()), 2);
+    EXPECT_NE(err.str().find("line 3: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+    EXPECT_LE(err.str().size(), 200u) << "an error line quotes a long argument in part";
+    EXPECT_EQ(engine->GetScene().GetTime().TimeSinceStart(), before) << "no frame ran";
+  }
+}
+
 TEST_F(DriverTest, ErrorsCarryTheLineNumberAndTheRightExitCode) {
   struct Case {
     const char* script;

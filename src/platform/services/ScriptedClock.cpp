@@ -15,10 +15,10 @@ ScriptedClock::ScriptedClock(const DateTime& local, int utcOffsetSeconds) : utcO
 DateTime ScriptedClock::LocalNow() const { return ToLocal(UtcNow()); }
 
 DateTime ScriptedClock::UtcNow() const {
-  return DateTime::FromUnixMilliseconds(trueMilliseconds_ + deviceLeadMilliseconds_);
+  return DateTime::FromUnixMilliseconds(ClampToClockRange(trueMilliseconds_ + deviceLeadMilliseconds_));
 }
 
-DateTime ScriptedClock::TrueUtcNow() const { return DateTime::FromUnixMilliseconds(trueMilliseconds_); }
+DateTime ScriptedClock::TrueUtcNow() const { return DateTime::FromUnixMilliseconds(ClampToClockRange(trueMilliseconds_)); }
 
 double ScriptedClock::SteadySeconds() const {
   return (static_cast<double>(trueMilliseconds_ - startMilliseconds_) + fractionMilliseconds_) / 1000.0;

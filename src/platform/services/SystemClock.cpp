@@ -12,7 +12,8 @@ DateTime SystemClock::LocalNow() const { return ToLocal(UtcNow()); }
 
 DateTime SystemClock::UtcNow() const {
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  return DateTime::FromUnixMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
+  const int64_t milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+  return DateTime::FromUnixMilliseconds(ClampToClockRange(milliseconds));
 }
 
 DateTime SystemClock::ToUtc(const DateTime& local) const {

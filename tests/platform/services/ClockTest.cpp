@@ -132,5 +132,29 @@ TEST(ScriptedClock, FixedUtcOffset) {
   EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 22, 18, 30, 0));
 }
 
+TEST(ScriptedClock, ReadsStayInsideTheClocksSpan) {
+  struct SpanCase {
+    const char* name;
+    DateTime set;
+    double advanceSeconds;
+    int utcOffsetSeconds;
+    DateTime utc;  // what the clock reads after
+  };
+  const SpanCase cases[] = {
+      {"past the year 9999", DateTime::Local(9999, 12, 31, 23, 0, 0), 7200, 0, DateTime::Utc(9899, 12, 31, 23, 59, 59)},
+      {"a day after the last second", DateTime::Local(9899, 12, 31, 23, 59, 59), 86400, 3600,
+       DateTime::Utc(9899, 12, 31, 23, 59, 59)},
+      {"before 1970", DateTime::Local(1900, 1, 1, 0, 0, 0), 0, 0, DateTime::Utc(1970, 1, 1, 0, 0, 0)},
+  };
+  for (const SpanCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedClock clock(c.set, c.utcOffsetSeconds);
+    clock.AdvanceSeconds(c.advanceSeconds);
+    EXPECT_EQ(clock.UtcNow(), c.utc);
+    EXPECT_EQ(clock.LocalNow(), clock.ToLocal(c.utc));
+    EXPECT_LE(clock.LocalNow().AddSeconds(30 * 86400.0).year, DateTime::MAX_YEAR) << "a month later is a date";
+  }
+}
+
 }  // namespace
 }  // namespace inkleap
