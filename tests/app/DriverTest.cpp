@@ -109,6 +109,23 @@ TEST_F(DriverTest, BadValuesAnywhereStopTheScriptBeforeTheFirstFrame) {
   }
 }
 
+TEST_F(DriverTest, AScreenshotThatCannotBeWrittenFailsTheScript) {
+  const std::filesystem::path missing = engine.DataDir() / "no" / "such";
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/full", "cannot write the PNG file /dev/full: No space left on device"},
+      {(missing / "shot.png").string(), "the folder " + missing.string() + " does not exist"},
+  };
+  for (const auto& [file, message] : cases) {
+    SCOPED_TRACE(file);
+    err.str("");
+    EXPECT_EQ(Run(("screenshot \"" + file + "\"\n").c_str()), 2);
+    EXPECT_NE(err.str().find("line 1: screenshot: " + message), std::string::npos) << err.str();
+  }
+  EXPECT_FALSE(std::filesystem::exists(engine.DataDir() / "no")) << "only the folder of --screenshots is made";
+  EXPECT_EQ(Run("screenshot sub.png\n"), 0) << err.str();
+  EXPECT_GT(std::filesystem::file_size(engine.DataDir() / "sub.png"), 1000u);
+}
+
 TEST_F(DriverTest, ErrorsCarryTheLineNumberAndTheRightExitCode) {
   struct Case {
     const char* script;

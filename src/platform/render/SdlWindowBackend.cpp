@@ -272,7 +272,9 @@ void SdlWindowBackend::SaveScreenshot() {
     }
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
   }
-  (void)WritePngFile(path, w, h, rgba.data(), w * 4);  // logs its own failure
+  if (Result<void> written = WritePngFile(path, w, h, rgba.data(), w * 4); !written) {
+    DebugLog("render: " + written.ErrorMessage());
+  }
 }
 
 void SdlWindowBackend::ToggleFullscreen() {

@@ -247,10 +247,15 @@ void Engine::Render() {
 
 Result<void> Engine::Screenshot(const std::filesystem::path& file) {
   std::filesystem::path target = file;
-  if (target.is_relative() && config_.screenshotsDir) target = *config_.screenshotsDir / target;
-  if (target.has_parent_path()) {
+  // Only the folder named by --screenshots is made when missing; any other missing folder is an
+  // error, so a typo in a path is not quietly made into a tree of folders.
+  if (target.is_relative() && config_.screenshotsDir) {
+    target = *config_.screenshotsDir / target;
     std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::create_directories(*config_.screenshotsDir, ec);
+  }
+  if (std::error_code ec; target.has_parent_path() && !std::filesystem::is_directory(target.parent_path(), ec)) {
+    return Error{"the folder " + target.parent_path().string() + " does not exist"};
   }
   if (auto* window = dynamic_cast<SdlWindowBackend*>(backend_.get())) {
     window->RequestScreenshot(target.string());
