@@ -7,7 +7,8 @@ namespace inkleap {
 
 std::string UsageText() {
   return "usage: inkleap [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--screenshots DIR]\n"
-         "               [--level MODE/N] [--levels DIR] [--cloud-server URL] [--renderer hardware|software]\n"
+         "               [--level MODE/N] [--levels DIR] [--cloud-server URL] [--network-clock URL]\n"
+         "               [--renderer hardware|software]\n"
          "               [--gallery] [--dev] [--notify-due]\n"
          "  --headless         run without a window (frames of exactly 1/60 s)\n"
          "  --script FILE      drive the game with a scenario script (implies --headless)\n"
@@ -19,6 +20,8 @@ std::string UsageText() {
          "  --cloud-server URL the game's server for sign-in and cloud saves (kept as the setting)\n"
          "  --renderer KIND    draw the window with the GPU (hardware) or our own rasterizer (software)\n"
          "                     instead of the one chosen for the machine\n"
+         "  --network-clock URL  the web server whose Date answers give the daily challenge's time\n"
+         "                     (kept as the NetworkClockAddress setting; without one, the device clock)\n"
          "  --gallery          show the developer gallery of icons, colours and effects\n"
          "  --dev              authoring aids (hint recorder keys)\n"
          "  --notify-due       post the reminders that are due (while the game is closed) and exit\n";
@@ -68,6 +71,13 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       // An empty value would quietly mean the player's own data directory.
       if (v->empty()) return Error{"--data-dir needs a directory, not an empty text"};
       options.engine.dataDir = *v;
+    } else if (flag == "--network-clock") {
+      Result<std::string> v = value(flag);
+      if (!v) return Error{v.ErrorMessage()};
+      if (!v->starts_with("https://") && !v->starts_with("http://")) {
+        return Error{"--network-clock needs an https:// address, not " + *v};
+      }
+      options.engine.networkClockUrl = *v;
     } else if (flag == "--screenshots") {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};

@@ -126,6 +126,19 @@ TEST_F(DriverTest, AScreenshotThatCannotBeWrittenFailsTheScript) {
   EXPECT_GT(std::filesystem::file_size(engine.DataDir() / "sub.png"), 1000u);
 }
 
+TEST(NetworkClockSetting, TheFlagIsKeptForLaterStarts) {
+  test::ScratchDirectory dir;
+  EngineConfig config;
+  config.headless = true;
+  config.dataDir = dir.Path();
+  config.networkClockUrl = "https://time.example.org/";
+  EXPECT_EQ(std::move(Engine::Create(config)).Value()->Prefs().GetString("NetworkClockAddress"),
+            "https://time.example.org/");
+  config.networkClockUrl.clear();
+  EXPECT_EQ(std::move(Engine::Create(config)).Value()->Prefs().GetString("NetworkClockAddress"),
+            "https://time.example.org/");
+}
+
 TEST_F(DriverTest, ErrorsCarryTheLineNumberAndTheRightExitCode) {
   struct Case {
     const char* script;

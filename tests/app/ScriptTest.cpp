@@ -54,6 +54,10 @@ TEST(Options, FlagsAndErrors) {
   EXPECT_FALSE(ParseOptions(2, missing).Ok());
   const char* unknown[] = {"inkleap", "--fly"};
   EXPECT_FALSE(ParseOptions(2, unknown).Ok());
+  const char* clock[] = {"inkleap", "--network-clock", "https://time.example.org/"};
+  EXPECT_EQ(ParseOptions(3, clock)->engine.networkClockUrl, "https://time.example.org/");
+  const char* badClock[] = {"inkleap", "--network-clock", "ftp://time.example.org/"};
+  EXPECT_FALSE(ParseOptions(3, badClock).Ok());
   // An empty directory would silently be the player's own data directory.
   const char* emptyDir[] = {"inkleap", "--data-dir", ""};
   const Result<Options> refused = ParseOptions(3, emptyDir);

@@ -66,11 +66,13 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   if (!prefs) return Error{"cannot open the preference store: " + prefs.ErrorMessage()};
   engine->prefs_ = std::move(prefs).Value();
 
+  // The flag sets the network clock's address and keeps it as the setting for later starts.
+  if (!config.networkClockUrl.empty()) engine->prefs_->SetString(NETWORK_CLOCK_ADDRESS_KEY, config.networkClockUrl);
   if (config.headless) {
     engine->services_ = std::make_unique<Services>(Services::Scripted());
   } else {
     NetworkClockSettings clockSettings;
-    clockSettings.url = config.networkClockUrl;
+    clockSettings.url = engine->prefs_->GetString(NETWORK_CLOCK_ADDRESS_KEY);
     engine->services_ = std::make_unique<Services>(Services::Desktop(clockSettings));
   }
   if (Result<void> shown = engine->OpenPresentation(); !shown) return Error{shown.ErrorMessage()};

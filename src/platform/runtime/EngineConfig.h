@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/render/RendererChoice.h"
@@ -29,10 +30,14 @@ struct EngineConfig {
   RendererChoice renderer = RendererChoice::automatic;
   // Where the window opens, screen coordinates (its top-left corner); centred when absent.
   std::optional<Vec2> windowPosition;
-  // Address whose HTTP Date header gives the network time; empty: the device clock only.
+  // Address whose HTTP Date header gives the network time (the --network-clock flag); stored as
+  // the setting NETWORK_CLOCK_ADDRESS_KEY. Empty: the stored setting, or the device clock only.
   std::string networkClockUrl;
   // The game's server (--cloud-server URL): stored as the setting in the data directory.
   std::optional<std::string> cloudServer;
 };
+
+// Preference key of the network clock's address.
+inline constexpr std::string_view NETWORK_CLOCK_ADDRESS_KEY = "NetworkClockAddress";
 
 }  // namespace inkleap

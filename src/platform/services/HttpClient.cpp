@@ -41,4 +41,10 @@ const std::string* HttpHeaders::Find(std::string_view name) const {
   return nullptr;
 }
 
+size_t HttpHeaders::Count(std::string_view name) const {
+  size_t count = 0;
+  for (const auto& [fieldName, value] : fields) count += SameNameIgnoringCase(fieldName, name) ? 1 : 0;
+  return count;
+}
+
 }  // namespace inkleap

@@ -27,6 +27,8 @@ struct HttpHeaders {
   void Add(std::string name, std::string value);
   // The value of the first field called `name` (any case), or nullptr.
   const std::string* Find(std::string_view name) const;
+  // How many fields are called `name` (any case).
+  size_t Count(std::string_view name) const;
 };
 
 struct HttpRequest {

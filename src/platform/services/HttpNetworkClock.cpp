@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -13,6 +15,16 @@ namespace {
 constexpr size_t MAX_QUOTED_CHARS = 64;
 
 }  // namespace
+
+DateTime NetworkClockSettings::BuildDateUtc() {
+  // __DATE__ is "Mmm dd yyyy", the day of the month padded with a space.
+  static constexpr std::string_view MONTHS = "JanFebMarAprMayJunJulAugSepOctNovDec";
+  const std::string_view compiled = __DATE__;
+  const int month = static_cast<int>(MONTHS.find(compiled.substr(0, 3)) / 3) + 1;
+  const int day = (compiled[4] == ' ' ? 0 : compiled[4] - '0') * 10 + (compiled[5] - '0');
+  const int year = std::stoi(std::string(compiled.substr(7, 4)));
+  return DateTime::Utc(year, month, day);
+}
 
 HttpNetworkClock::HttpNetworkClock(IHttpClient& http, const IClock& deviceClock, NetworkClockSettings settings)
     : http_(http), deviceClock_(deviceClock), settings_(std::move(settings)) {}
@@ -57,14 +69,28 @@ void HttpNetworkClock::Finish(uint64_t ticket, const HttpResponse& response) {
     done(Fallback("no answer: " + response.error));
     return;
   }
+  // A redirect or an error page may come from anything between here and the server.
+  if (response.status < 200 || response.status > 299) {
+    done(Fallback("the answer has status " + std::to_string(response.status) + ", not a success"));
+    return;
+  }
   const std::string* header = response.headers.Find("Date");
   if (!header || header->empty()) {
     done(Fallback("the answer has no Date header"));
     return;
   }
+  if (const size_t dates = response.headers.Count("Date"); dates > 1) {
+    done(Fallback("the answer has " + std::to_string(dates) + " Date headers, so none can be trusted"));
+    return;
+  }
   std::optional<DateTime> utc = ParseHttpDate(*header);
   if (!utc) {
     done(Fallback("the Date header is not an HTTP date: \"" + header->substr(0, MAX_QUOTED_CHARS) + "\""));
+    return;
+  }
+  if (*utc < settings_.earliestUtc || *utc > settings_.latestUtc) {
+    done(Fallback("the Date header's " + utc->ToIsoText() + " lies outside " + settings_.earliestUtc.ToIsoText() +
+                  " to " + settings_.latestUtc.ToIsoText()));
     return;
   }
   done(NetworkTimeResult{.fromNetwork = true, .utc = *utc, .error = {}});

@@ -1,7 +1,9 @@
 #pragma once
 // The network clock of the desktop: a HEAD request to a configured address, whose answer's Date
-// header gives the time. No address configured, no answer, or a missing or malformed Date header
-// all fall back to the device clock, with one log line.
+// header gives the time. Only a successful (2xx) answer with exactly one well-formed Date inside
+// a sane window counts; no address configured, no answer, a redirect or error status, a missing,
+// repeated or malformed Date, or a time outside the window all fall back to the device clock,
+// with one log line.
 
 #include <string>
 #include <unordered_map>
@@ -21,6 +23,14 @@ struct NetworkClockSettings {
   double connectTimeoutSeconds = 5.0;
   // Longest wait for the whole exchange, in seconds.
   double totalTimeoutSeconds = 10.0;
+  // The window a server's time must fall in: not before this build was made (a clock that says
+  // otherwise is wrong or lying), and not more than MAX_YEARS_AFTER_BUILD years after it.
+  DateTime earliestUtc = BuildDateUtc();
+  DateTime latestUtc = BuildDateUtc().AddSeconds(MAX_YEARS_AFTER_BUILD * 366 * 86400.0);
+
+  static constexpr int MAX_YEARS_AFTER_BUILD = 20;
+  // The day this build was compiled, 00:00 UTC.
+  static DateTime BuildDateUtc();
 };
 
 class HttpNetworkClock final : public INetworkClock {

@@ -53,15 +53,45 @@ class HttpNetworkClockTest : public ::testing::Test {
   CurlHttpClient http;
 };
 
+// Settings for `url` with a window of 2020 to 2040 around these tests' dates.
+NetworkClockSettings Windowed(std::string url) {
+  return {.url = std::move(url), .earliestUtc = DateTime::Utc(2020, 1, 1), .latestUtc = DateTime::Utc(2040, 1, 1)};
+}
+
+TEST(NetworkClockSettings, TheWindowRunsFromTheBuildDateSomeYearsOn) {
+  const NetworkClockSettings settings;
+  EXPECT_EQ(settings.earliestUtc, NetworkClockSettings::BuildDateUtc());
+  EXPECT_GE(settings.earliestUtc.year, 2026);
+  EXPECT_GT(DateTime::SecondsBetween(settings.earliestUtc, settings.latestUtc), 19 * 365 * 86400.0);
+  EXPECT_LT(settings.latestUtc.year, settings.earliestUtc.year + 22);
+}
+
 TEST_F(HttpNetworkClockTest, ReadsTheDateHeaderOrFallsBack) {
   LoopbackServer server;
   server.Server().Get("/good", [](const httplib::Request&, httplib::Response& response) {
     response.set_header("Date", "Wed, 23 Dec 2026 20:00:00 GMT");
   });
-  // A redirect still carries the server's time.
+  server.Server().Get("/leap", [](const httplib::Request&, httplib::Response& response) {
+    response.set_header("date", "Tue, 29 Feb 2028 23:59:59 GMT");
+  });
+  // A redirect or an odd status may come from anything on the way, so its time is not trusted.
   server.Server().Get("/moved", [](const httplib::Request&, httplib::Response& response) {
     response.set_header("date", "Tue, 29 Feb 2028 23:59:59 GMT");
     response.set_redirect("/good");
+  });
+  server.Server().Get("/status999", [](const httplib::Request&, httplib::Response& response) {
+    response.status = 999;
+    response.set_header("Date", "Wed, 23 Dec 2026 20:00:00 GMT");
+  });
+  server.Server().Get("/twice", [](const httplib::Request&, httplib::Response& response) {
+    response.headers.emplace("Date", "Wed, 23 Dec 2026 20:00:00 GMT");
+    response.headers.emplace("Date", "Fri, 31 Dec 9999 23:59:59 GMT");
+  });
+  server.Server().Get("/year9999", [](const httplib::Request&, httplib::Response& response) {
+    response.set_header("Date", "Fri, 31 Dec 9999 23:59:59 GMT");
+  });
+  server.Server().Get("/year1900", [](const httplib::Request&, httplib::Response& response) {
+    response.set_header("Date", "Mon, 01 Jan 1900 00:00:00 GMT");
   });
   server.Server().Get("/none", [](const httplib::Request&, httplib::Response&) {});
   server.Server().Get("/empty", [](const httplib::Request&, httplib::Response& response) { response.set_header("Date", ""); });
@@ -76,7 +106,12 @@ TEST_F(HttpNetworkClockTest, ReadsTheDateHeaderOrFallsBack) {
   const DateTime device = deviceClock.UtcNow();
   const Case cases[] = {
       {"/good", true, DateTime::Utc(2026, 12, 23, 20, 0, 0)},
-      {"/moved", true, DateTime::Utc(2028, 2, 29, 23, 59, 59)},
+      {"/leap", true, DateTime::Utc(2028, 2, 29, 23, 59, 59)},
+      {"/moved", false, device},
+      {"/status999", false, device},
+      {"/twice", false, device},
+      {"/year9999", false, device},
+      {"/year1900", false, device},
       {"/none", false, device},
       {"/empty", false, device},
       {"/garbage", false, device},
@@ -84,7 +119,7 @@ TEST_F(HttpNetworkClockTest, ReadsTheDateHeaderOrFallsBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     log.lines.clear();
-    HttpNetworkClock clock(http, deviceClock, {.url = server.Url(c.path)});
+    HttpNetworkClock clock(http, deviceClock, Windowed(server.Url(c.path)));
     const NetworkTimeResult result = Ask(clock);
     EXPECT_EQ(result.fromNetwork, c.fromNetwork);
     EXPECT_EQ(result.utc, c.utc);
