@@ -3,13 +3,11 @@
 #include <charconv>
 #include <string>
 
-#include <nlohmann/json.hpp>
 
 #include "drawing/DrawingManager.h"
 #include "menu/MenuController.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "play/DataLoader.h"
@@ -17,6 +15,7 @@
 #include "play/GameUI.h"
 #include "play/LevelGenerator.h"
 #include "platform/services/Clock.h"
+#include "progress/StatisticsText.h"
 #include "retention/ComeBackReminder.h"
 #include "retention/DailyChallengeManager.h"
 #include "retention/DailyRewardController.h"
@@ -33,21 +32,6 @@
 namespace inkleap {
 
 namespace {
-
-// The elements of a JSON array as texts; an error for anything that is not an array.
-Result<std::vector<std::string>> ParseTextArray(std::string_view text) {
-  // A statistics text is a short flat array; anything deeper or longer is damage.
-  Result<nlohmann::json> read = ParseJson(text, {.maxBytes = 64 * 1024, .maxDepth = 2});
-  if (!read) return Error{"the text is not JSON: " + read.ErrorMessage()};
-  const nlohmann::json& parsed = *read;
-  if (!parsed.is_array()) return Error{"the text is not a JSON array"};
-  std::vector<std::string> values;
-  values.reserve(parsed.size());
-  for (const nlohmann::json& element : parsed) {
-    values.push_back(element.is_string() ? element.get<std::string>() : element.dump());
-  }
-  return values;
-}
 
 // The integers written in `values`, in order; an error naming the first text that is not one.
 Result<std::vector<int>> ParseWholeNumbers(const std::vector<std::string>& values) {
@@ -89,10 +73,10 @@ void Controller::SetHardestLevelModeUnlockedLevel(const std::vector<std::string>
 }
 
 std::vector<std::string> Controller::GetValue(std::string_view json, std::string_view defaultValue) {
-  Result<std::vector<std::string>> values = ParseTextArray(json);
+  Result<std::vector<std::string>> values = ParseStatisticsText(json);
   if (values) return std::move(values).Value();
   DebugLog("LOI DOC JSON: " + values.ErrorMessage());
-  Result<std::vector<std::string>> fallback = ParseTextArray(defaultValue);
+  Result<std::vector<std::string>> fallback = ParseStatisticsText(defaultValue);
   if (fallback) return std::move(fallback).Value();
   DebugLog("LOI DOC JSON: " + fallback.ErrorMessage());
   return {};

@@ -24,9 +24,9 @@ constexpr std::uintmax_t MIN_PAGE_BYTES = 512;
 constexpr char SQLITE_MAGIC[] = "SQLite format 3";  // 16 bytes with its terminating zero
 constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-shm"};
 
-FileVerdict Damaged(std::string reason) { return {FileVerdict::Kind::Damaged, std::move(reason)}; }
+FileVerdict Damaged(std::string reason) { return {FileVerdict::Kind::Damaged, std::move(reason), {}}; }
 
-FileVerdict Unreadable(std::string reason) { return {FileVerdict::Kind::Unreadable, std::move(reason)}; }
+FileVerdict Unreadable(std::string reason) { return {FileVerdict::Kind::Unreadable, std::move(reason), {}}; }
 
 // A failed query on a file that passed the header check: broken content, or the outside world.
 FileVerdict FromFailedQuery(const QueryOutcome& outcome, std::string_view what = "corrupt") {
