@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
+
 namespace inkleap {
 
 namespace {
@@ -27,7 +29,7 @@ std::string TrustedClockRecord::ToText() const {
 std::optional<TrustedClockRecord> TrustedClockRecord::FromText(std::string_view text) {
   constexpr size_t MAX_TEXT = 512;
   if (text.empty() || text.size() > MAX_TEXT) return std::nullopt;
-  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json parsed = ParseJsonOrDiscarded(text, {.maxBytes = MAX_TEXT});
   if (!parsed.is_object()) return std::nullopt;
   const auto utc = parsed.find("utc");
   const auto steady = parsed.find("steady");

@@ -51,4 +51,11 @@ Result<Document> ParseJson(std::string_view text, const JsonLimits& limits = {},
   }
 }
 
+// ParseJson for a reader that treats every fault alike: the document, or a discarded value
+// (is_discarded()) when the text is refused.
+inline nlohmann::json ParseJsonOrDiscarded(std::string_view text, const JsonLimits& limits = {}) {
+  Result<nlohmann::json> parsed = ParseJson(text, limits);
+  return parsed ? std::move(parsed).Value() : nlohmann::json(nlohmann::json::value_t::discarded);
+}
+
 }  // namespace inkleap

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -70,8 +71,7 @@ bool Earlier(const LocalNotification& a, const LocalNotification& b) {
 std::vector<LocalNotification> NotificationSchedule::Read() const {
   const std::string text = store_.GetString(KEY);
   if (text.empty()) return {};
-  const nlohmann::json parsed =
-      text.size() > MAX_STORED_TEXT ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json parsed = ParseJsonOrDiscarded(text, {.maxBytes = MAX_STORED_TEXT});
   if (!parsed.is_array()) {
     DebugLog("notifications: the stored schedule cannot be read; it is taken as empty");
     return {};

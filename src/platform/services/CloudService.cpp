@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
 namespace inkleap {
@@ -26,7 +27,7 @@ int64_t RevisionOf(const HttpResponse& response) {
 
 std::string ReasonOf(const HttpResponse& response) {
   if (!response.Answered()) return response.error;
-  const json body = json::parse(response.body, nullptr, false);
+  const json body = ParseJsonOrDiscarded(response.body);
   if (body.is_object() && body.contains("error") && body["error"].is_string()) return body["error"];
   return "the server answered " + std::to_string(response.status);
 }
@@ -85,7 +86,7 @@ void CloudService::Send(HttpRequest request, std::function<void(const CloudReply
 }
 
 void CloudService::StartSession(const HttpResponse& response) {
-  const json body = json::parse(response.body, nullptr, false);
+  const json body = ParseJsonOrDiscarded(response.body);
   if (!body.is_object()) return;
   session_.id = body.value("id", "");
   session_.name = body.value("name", "");
@@ -123,7 +124,7 @@ void CloudService::SignOut() {
 void CloudService::Me(std::function<void(const CloudReply&)> done) {
   if (!SignedIn()) return done(CloudReply{0, SIGNED_OUT});
   Send(Request(HttpMethod::Get, "/me"), [this, done](const CloudReply& reply, const HttpResponse& response) {
-    const json body = json::parse(response.body, nullptr, false);
+    const json body = ParseJsonOrDiscarded(response.body);
     if (reply.Ok() && body.is_object()) {
       session_.id = body.value("id", session_.id);
       session_.name = body.value("name", session_.name);
@@ -185,7 +186,7 @@ void CloudService::RememberRevision(int64_t revision) {
 void CloudService::InviteCode(std::function<void(const CloudReply&, const std::string&)> done) {
   if (!SignedIn()) return done(CloudReply{0, SIGNED_OUT}, "");
   Send(Request(HttpMethod::Post, "/invites"), [done](const CloudReply& reply, const HttpResponse& response) {
-    const json body = json::parse(response.body, nullptr, false);
+    const json body = ParseJsonOrDiscarded(response.body);
     const std::string code = reply.Ok() && body.is_object() ? body.value("code", "") : "";
     done(reply, code);
   });

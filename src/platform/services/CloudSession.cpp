@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/JsonText.h"
 #include "platform/services/UrlOpener.h"
 
 namespace inkleap {
@@ -49,7 +50,7 @@ Result<CloudSession> CloudSession::Load(const std::filesystem::path& file) {
   if (!in) return Error{"cannot read " + file.string()};
   std::stringstream text;
   text << in.rdbuf();
-  const json j = json::parse(text.str(), nullptr, false);
+  const json j = ParseJsonOrDiscarded(text.str());
   if (!j.is_object()) return Error{file.string() + " is not a JSON object"};
   Read(j, "server", session.server);
   Read(j, "id", session.id);
