@@ -55,6 +55,18 @@ Result<std::unique_ptr<PrefDatabase>> PrefDatabase::Open(const std::filesystem::
     return Error{"cannot set the journal mode of " + file.string() + ": " + mode.error};
   }
   database->usesWal_ = !mode.rows.empty() && mode.rows[0] == "wal";
+  // The store checkpoints by itself (JournalFull, StartFreshJournal), so every new journal starts
+  // with its own write of no consequence; SQLite's automatic checkpoint would start one inside a
+  // player's write. The hook replaces that checkpoint and counts the journal's pages.
+  if (database->usesWal_) {
+    sqlite3_wal_hook(
+        db,
+        [](void* pages, sqlite3*, const char*, int count) {
+          *static_cast<int*>(pages) = count;
+          return SQLITE_OK;
+        },
+        &database->journalPages_);
+  }
   if (auto sync = ExecStatic(db, database->usesWal_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
       !sync) {
     return Error{sync.ErrorMessage()};
@@ -104,6 +116,18 @@ Result<void> PrefDatabase::Prepare() {
     *entry.statement = std::move(statement).Value();
   }
   return {};
+}
+
+Result<void> PrefDatabase::EmptyJournal() {
+  if (!usesWal_) return {};
+  journalPages_ = 0;
+  return ExecStatic(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+Result<void> PrefDatabase::BeginJournal() {
+  if (!usesWal_) return {};
+  const std::string rewrite = "PRAGMA user_version = " + std::to_string(SCHEMA_VERSION);
+  return ExecStatic(db_, rewrite.c_str());
 }
 
 Result<TableRows> PrefDatabase::Load() { return ReadEntries(db_); }

@@ -47,6 +47,13 @@ class PrefDatabase {
   // Undoes the nested change since the last mark and drops the mark.
   Result<void> RollbackToSavepoint();
 
+  // Moves the journal's content into the file and empties it; the next write starts a new one.
+  Result<void> EmptyJournal();
+  // Starts the emptied journal with a write that changes nothing.
+  Result<void> BeginJournal();
+  // True when the journal has grown past the pages a checkpoint should move into the file.
+  bool JournalFull() const { return journalPages_ >= CHECKPOINT_PAGES; }
+
   // False when the file system refused WAL and a rollback journal is in use.
   bool UsesWal() const { return usesWal_; }
 
@@ -56,6 +63,8 @@ class PrefDatabase {
 
   sqlite3* db_ = nullptr;
   bool usesWal_ = false;
+  int journalPages_ = 0;  // pages in the journal after the last commit
+  static constexpr int CHECKPOINT_PAGES = 1000;  // SQLite's own automatic checkpoint size
   Statement put_, remove_, removeAll_, begin_, commit_, rollback_, savepoint_, release_, rollbackTo_;
 };
 

@@ -80,7 +80,12 @@ PrefMap SalvageRows(sqlite3* db) {
 FileVerdict CheckContent(sqlite3* db) {
   const QueryOutcome applicationId = QueryColumn(db, "PRAGMA application_id");
   const std::string ours = std::to_string(APPLICATION_ID);
-  const QueryOutcome integrity = QueryColumn(db, "PRAGMA integrity_check");
+  QueryOutcome integrity = QueryColumn(db, "PRAGMA integrity_check");
+  // A row breaking the table's CHECK or NOT NULL is a bad row, which loading reads as its default.
+  std::erase_if(integrity.rows, [](const std::string& line) {
+    return line.starts_with("CHECK constraint failed in prefs") || line.starts_with("NULL value in prefs.");
+  });
+  if (integrity.resultCode == SQLITE_OK && integrity.rows.empty()) integrity.rows.push_back("ok");
   if (integrity.resultCode != SQLITE_OK || integrity.rows.empty() || integrity.rows[0] != "ok") {
     FileVerdict verdict = integrity.resultCode != SQLITE_OK ? FromFailedQuery(integrity, "integrity check failed")
                                                             : Damaged("integrity check failed: " +
@@ -154,7 +159,14 @@ FileVerdict ExamineFile(const fs::path& file) {
   if (auto verdict = CheckHeader(file, size)) return *verdict;
 
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE, nullptr);
+  // A read-only connection cannot build the shared-memory index of a WAL file that has none (a
+  // game killed while it switched the file to WAL), and would call a sound file unreadable. So
+  // the look is a read-write connection that never writes: queries only, no checkpoint on close.
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    (void)QueryColumn(db, "PRAGMA query_only = 1");
+  }
   FileVerdict verdict;
   if (rc != SQLITE_OK) {
     const std::string reason = db ? ErrorText(db) : std::string(sqlite3_errstr(rc));

@@ -10,6 +10,7 @@
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefDatabase_internal.h"
 #include "platform/prefs/PrefFileCheck_internal.h"
+#include "platform/prefs/PrefJournal_internal.h"
 #include "platform/prefs/PrefSqlite_internal.h"
 
 namespace inkleap {
@@ -36,6 +37,7 @@ struct PreferenceStore::State {
   bool failed = false;               // the open transaction cannot be written; it rolls back at its end
   std::string failure;               // why, for the log line
   std::set<std::string, std::less<>> staleKeys;  // keys whose row in the file differs from the cache
+  std::optional<prefs_internal::JournalId> notedJournal;  // the journal id last noted beside the file
 
   void Check(Result<void> written) {
     if (!written && !failed) {
@@ -55,6 +57,8 @@ struct PreferenceStore::State {
   void BeginOutermost();
   void EndOutermost();
   void MakeFileAgain();
+  Result<void> StartJournal();
+  void NoteJournal(prefs_internal::JournalId id);
 
   void RestoreCache(size_t undoMark) {
     for (size_t i = undo.size(); i > undoMark; --i) {
@@ -85,6 +89,10 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
       return Error{"prefs: " + directory.ErrorMessage()};
     }
   }
+  // A journal from another copy of the store would be replayed into this one: it goes first.
+  auto foreign = prefs_internal::SetAsideForeignJournal(file, std::time(nullptr));
+  if (!foreign) return Error{"prefs: " + foreign.ErrorMessage()};
+  if (!foreign->empty()) DebugLog(*foreign);
   auto setAside = prefs_internal::SetAsideIfDamaged(file, std::time(nullptr));
   if (!setAside) return Error{"prefs: " + setAside.ErrorMessage()};
   if (!setAside->logLine.empty()) DebugLog(setAside->logLine);
@@ -110,6 +118,9 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
   state->file = file;
   state->db = std::move(db).Value();
   state->cache = std::move(rows->entries);
+  if (auto fresh = state->StartJournal(); !fresh) {
+    DebugLog("prefs: cannot start a fresh journal for " + file.string() + ": " + fresh.ErrorMessage());
+  }
   return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(state)));
 }
 
@@ -252,6 +263,9 @@ void PreferenceStore::State::EndOutermost() {
   if (!failed) {
     staleKeys.clear();
     undo.clear();
+    if (db->JournalFull()) {
+      if (auto fresh = StartJournal(); !fresh) DebugLog("prefs: checkpoint of " + file.string() + ": " + fresh.ErrorMessage());
+    }
     return;
   }
   if (db) (void)db->Rollback();
@@ -266,6 +280,26 @@ void PreferenceStore::State::EndOutermost() {
   staleKeys.merge(changed);
   undo.clear();
   failed = false;
+}
+
+// Moves the journal into the file and starts the next one: its id is noted before the write that
+// begins it, so no kill can leave a journal of this store's that the next start would not know.
+Result<void> PreferenceStore::State::StartJournal() {
+  if (auto emptied = db->EmptyJournal(); !emptied) return emptied;
+  if (const auto upcoming = prefs_internal::ReadUpcomingJournalId(file)) NoteJournal(*upcoming);
+  if (auto begun = db->BeginJournal(); !begun) return begun;
+  // Should SQLite ever have chosen other salts, the journal's own header is noted.
+  if (const auto current = prefs_internal::ReadJournalId(file)) NoteJournal(*current);
+  return {};
+}
+
+void PreferenceStore::State::NoteJournal(prefs_internal::JournalId id) {
+  if (id == notedJournal) return;
+  if (auto noted = prefs_internal::NoteJournalId(file, id); !noted) {
+    DebugLog("prefs: " + noted.ErrorMessage());
+    return;
+  }
+  notedJournal = id;
 }
 
 void PreferenceStore::State::MakeFileAgain() {
@@ -289,6 +323,10 @@ void PreferenceStore::State::MakeFileAgain() {
     return;
   }
   db = std::move(opened).Value();
+  if (auto fresh = StartJournal(); !fresh) {
+    Check(Error{"the file was removed and " + fresh.ErrorMessage()});
+    return;
+  }
   for (const auto& [key, value] : cache) staleKeys.insert(key);
   DebugLog("prefs: " + file.string() + " was removed while in use; writing it again from the " +
            std::to_string(cache.size()) + " values in memory");
