@@ -113,13 +113,20 @@ FileVerdict CheckContent(sqlite3* db) {
   if (version.rows.empty() || version.rows[0] != std::to_string(SCHEMA_VERSION)) {
     return Damaged("unknown layout version " + (version.rows.empty() ? "?" : version.rows[0]));
   }
+  // Our own file whose layout is damaged (a flipped bit in the schema's text) still keeps
+  // whatever rows can be read from it.
+  const auto salvaging = [db](FileVerdict verdict) {
+    verdict.salvaged = SalvageRows(db);
+    return verdict;
+  };
   if (objects.rows != std::vector<std::string>{"table prefs"}) {
-    return Damaged("unexpected schema (holds " + Joined(objects.rows) + ")");
+    return salvaging(Damaged("unexpected schema (holds " + Joined(objects.rows) + ")"));
   }
-  const QueryOutcome columns = QueryColumn(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+  // SQL names compare without regard to case, so "tyPe" is still the type column.
+  const QueryOutcome columns = QueryColumn(db, "SELECT lower(name) FROM pragma_table_info('prefs') ORDER BY cid");
   if (columns.resultCode != SQLITE_OK) return FromFailedQuery(columns);
   if (columns.rows != std::vector<std::string>{"key", "type", "value"}) {
-    return Damaged("unexpected columns in table prefs (" + Joined(columns.rows) + ")");
+    return salvaging(Damaged("unexpected columns in table prefs (" + Joined(columns.rows) + ")"));
   }
   // Bad rows are not damage: each reads as its default when the store loads them.
   TableRows read;

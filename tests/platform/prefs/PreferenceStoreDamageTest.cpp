@@ -201,6 +201,20 @@ TEST(PreferenceStoreDamage, ABrokenPageCostsOnlyTheValuesOnIt) {
   for (const PrefEntry& entry : kept) EXPECT_EQ(entry.stringValue, FullStoreValue(entry.key)) << entry.key;
 }
 
+TEST(PreferenceStoreDamage, AColumnNameFlippedToAnotherCaseIsTheSameColumn) {
+  ScratchDirectory dir;
+  const fs::path file = dir / "prefs.sqlite3";
+  OpenStore(file)->SetInt("Finish_Level1", 1);
+  // One bit turns "type" into "tyPe" in the schema's text.
+  test::RunSql(file, "PRAGMA writable_schema = ON; "
+                     "UPDATE sqlite_schema SET sql = replace(sql, 'type TEXT', 'tyPe TEXT') WHERE name = 'prefs';");
+  LogCapture log;
+  auto store = OpenStore(file);
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+  EXPECT_EQ(store->GetInt("Finish_Level1"), 1);
+}
+
 TEST(PreferenceStoreDamage, AWholeNumberInAFloatRowReadsAsThatNumber) {
   ScratchDirectory dir;
   const fs::path file = dir / "prefs.sqlite3";
