@@ -31,7 +31,7 @@ Result<void> CreateTable(sqlite3* db) {
 
 }  // namespace
 
-Result<std::unique_ptr<PrefDatabase>> PrefDatabase::Open(const std::filesystem::path& file) {
+Result<std::unique_ptr<PrefDatabase>> PrefDatabase::Open(const std::filesystem::path& file, bool alone) {
   std::unique_ptr<PrefDatabase> database(new PrefDatabase());
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
   if (const int rc = sqlite3_open_v2(file.c_str(), &database->db_, flags, nullptr); rc != SQLITE_OK) {
@@ -40,6 +40,8 @@ Result<std::unique_ptr<PrefDatabase>> PrefDatabase::Open(const std::filesystem::
   }
   sqlite3* db = database->db_;
   sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+  database->heldAlone_ = alone;
+  if (alone) (void)ExecStatic(db, "PRAGMA locking_mode = EXCLUSIVE");
 
   // Durability. WAL: a commit is one append to the -wal file, readers never block it, and a
   // kill at any point leaves the old or the new state. synchronous = NORMAL: in WAL mode the
@@ -51,6 +53,10 @@ Result<std::unique_ptr<PrefDatabase>> PrefDatabase::Open(const std::filesystem::
   // WAL (no shared memory), a rollback journal under NORMAL could be corrupted by a power
   // cut, so FULL is used there.
   const QueryOutcome mode = QueryColumn(db, "PRAGMA journal_mode = WAL");
+  if (mode.resultCode != SQLITE_OK && !alone && IsSharedMemoryFailure(mode.resultCode)) {
+    database.reset();
+    return Open(file, true);
+  }
   if (mode.resultCode != SQLITE_OK) {
     return Error{"cannot set the journal mode of " + file.string() + ": " + mode.error};
   }

@@ -18,7 +18,9 @@ class PrefDatabase {
  public:
   // Opens or creates the file (its directory must exist), switches it to WAL and creates
   // the table when the file has none. The file must already have passed ExamineFile.
-  static Result<std::unique_ptr<PrefDatabase>> Open(const std::filesystem::path& file);
+  // When the disk has no room for the -shm index, the file is opened again held alone, with the
+  // index in memory (HeldAlone()).
+  static Result<std::unique_ptr<PrefDatabase>> Open(const std::filesystem::path& file, bool alone = false);
   ~PrefDatabase();
   PrefDatabase(const PrefDatabase&) = delete;
   PrefDatabase& operator=(const PrefDatabase&) = delete;
@@ -54,6 +56,9 @@ class PrefDatabase {
   // True when the journal has grown past the pages a checkpoint should move into the file.
   bool JournalFull() const { return journalPages_ >= CHECKPOINT_PAGES; }
 
+  // True when the connection holds the file alone (no room for the -shm index on the disk).
+  bool HeldAlone() const { return heldAlone_; }
+
   // False when the file system refused WAL and a rollback journal is in use.
   bool UsesWal() const { return usesWal_; }
 
@@ -63,6 +68,7 @@ class PrefDatabase {
 
   sqlite3* db_ = nullptr;
   bool usesWal_ = false;
+  bool heldAlone_ = false;
   int journalPages_ = 0;  // pages in the journal after the last commit
   static constexpr int CHECKPOINT_PAGES = 1000;  // SQLite's own automatic checkpoint size
   Statement put_, remove_, removeAll_, begin_, commit_, rollback_, savepoint_, release_, rollbackTo_;

@@ -24,14 +24,16 @@ constexpr std::uintmax_t MIN_PAGE_BYTES = 512;
 constexpr char SQLITE_MAGIC[] = "SQLite format 3";  // 16 bytes with its terminating zero
 constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-shm"};
 
-FileVerdict Damaged(std::string reason) { return {FileVerdict::Kind::Damaged, std::move(reason), {}}; }
+FileVerdict Damaged(std::string reason) { return {FileVerdict::Kind::Damaged, std::move(reason), 0, {}}; }
 
-FileVerdict Unreadable(std::string reason) { return {FileVerdict::Kind::Unreadable, std::move(reason), {}}; }
+FileVerdict Unreadable(std::string reason, int resultCode = 0) {
+  return {FileVerdict::Kind::Unreadable, std::move(reason), resultCode, {}};
+}
 
 // A failed query on a file that passed the header check: broken content, or the outside world.
 FileVerdict FromFailedQuery(const QueryOutcome& outcome, std::string_view what = "corrupt") {
   if (IsDamageCode(outcome.resultCode)) return Damaged(std::string(what) + ": " + outcome.error);
-  return Unreadable(outcome.error);
+  return Unreadable(outcome.error, outcome.resultCode);
 }
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -138,6 +140,32 @@ FileVerdict CheckContent(sqlite3* db) {
   return {};
 }
 
+// Looks at the content through a connection that never writes; `alone` holds the file alone.
+FileVerdict ExamineContent(const fs::path& file, bool alone) {
+  sqlite3* db = nullptr;
+  // A read-only connection cannot build the shared-memory index of a WAL file that has none (a
+  // game killed while it switched the file to WAL), and would call a sound file unreadable. So
+  // the look is a read-write connection that never writes: queries only, no checkpoint on close.
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
+  FileVerdict verdict;
+  if (rc != SQLITE_OK) {
+    const std::string reason = db ? ErrorText(db) : std::string(sqlite3_errstr(rc));
+    verdict = IsDamageCode(rc) ? Damaged("corrupt: " + reason) : Unreadable(reason, rc);
+  } else {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (alone) (void)QueryColumn(db, "PRAGMA locking_mode = EXCLUSIVE");
+    (void)QueryColumn(db, "PRAGMA query_only = 1");
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    // One read transaction: every fact comes from the same state of the file, even while a
+    // store elsewhere is still making it.
+    const QueryOutcome begun = QueryColumn(db, "BEGIN");
+    verdict = begun.resultCode == SQLITE_OK ? CheckContent(db) : FromFailedQuery(begun);
+    (void)QueryColumn(db, "COMMIT");
+  }
+  sqlite3_close(db);
+  return verdict;
+}
+
 }  // namespace
 
 fs::path CompanionPath(const fs::path& file, std::string_view suffix) {
@@ -165,28 +193,11 @@ FileVerdict ExamineFile(const fs::path& file) {
   }
   if (auto verdict = CheckHeader(file, size)) return *verdict;
 
-  sqlite3* db = nullptr;
-  // A read-only connection cannot build the shared-memory index of a WAL file that has none (a
-  // game killed while it switched the file to WAL), and would call a sound file unreadable. So
-  // the look is a read-write connection that never writes: queries only, no checkpoint on close.
-  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    (void)QueryColumn(db, "PRAGMA query_only = 1");
+  FileVerdict verdict = ExamineContent(file, false);
+  // No room on the disk for the -shm index: a connection holding the file alone keeps it in memory.
+  if (verdict.kind == FileVerdict::Kind::Unreadable && IsSharedMemoryFailure(verdict.resultCode)) {
+    verdict = ExamineContent(file, true);
   }
-  FileVerdict verdict;
-  if (rc != SQLITE_OK) {
-    const std::string reason = db ? ErrorText(db) : std::string(sqlite3_errstr(rc));
-    verdict = IsDamageCode(rc) ? Damaged("corrupt: " + reason) : Unreadable(reason);
-  } else {
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-    // One read transaction: every fact comes from the same state of the file, even while a
-    // store elsewhere is still making it.
-    const QueryOutcome begun = QueryColumn(db, "BEGIN");
-    verdict = begun.resultCode == SQLITE_OK ? CheckContent(db) : FromFailedQuery(begun);
-    (void)QueryColumn(db, "COMMIT");
-  }
-  sqlite3_close(db);
   return verdict;
 }
 

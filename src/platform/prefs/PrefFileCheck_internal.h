@@ -17,6 +17,7 @@ struct FileVerdict {
   enum class Kind { Sound, Damaged, Unreadable };
   Kind kind = Kind::Sound;
   std::string reason;  // what is wrong (Damaged, Unreadable)
+  int resultCode = 0;  // the SQLite result code behind Unreadable
   // The values still readable from a damaged file of ours (the fresh store starts with them).
   PrefMap salvaged;
 };

@@ -54,6 +54,11 @@ std::string ErrorText(sqlite3* db) {
   return std::string(sqlite3_errmsg(db)) + " (code " + std::to_string(sqlite3_extended_errcode(db)) + ")";
 }
 
+bool IsSharedMemoryFailure(int resultCode) {
+  return resultCode == SQLITE_IOERR_SHMOPEN || resultCode == SQLITE_IOERR_SHMSIZE ||
+         resultCode == SQLITE_IOERR_SHMLOCK || resultCode == SQLITE_IOERR_SHMMAP || resultCode == SQLITE_FULL;
+}
+
 bool IsDamageCode(int resultCode) {
   const int primary = resultCode & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;

@@ -67,6 +67,10 @@ class Statement {
 // The connection's last error, as "message (code N)".
 std::string ErrorText(sqlite3* db);
 
+// True when an SQLite result code says the shared-memory index of a WAL file (-shm) cannot be
+// made or grown: a full disk. A connection that holds the file alone keeps that index in memory.
+bool IsSharedMemoryFailure(int resultCode);
+
 // True when an SQLite result code means the file's content is broken or not a database,
 // as opposed to a failure of the outside world (permissions, locks, I/O).
 bool IsDamageCode(int resultCode);

@@ -99,6 +99,9 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
 
   auto db = PrefDatabase::Open(file);
   if (!db) return Error{"prefs: " + db.ErrorMessage()};
+  if (db.Value()->HeldAlone()) {
+    DebugLog("prefs: no room on the disk for " + file.string() + "-shm; the store holds the file alone until exit");
+  }
   if (!db.Value()->UsesWal()) {
     DebugLog("prefs: " + file.string() + " cannot use a WAL journal here; using a rollback journal");
   }

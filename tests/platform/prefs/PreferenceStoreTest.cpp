@@ -304,6 +304,29 @@ TEST(PreferenceStore, WritesThatFailOnAFullDiskAreRetriedAtExit) {
   EXPECT_EQ(reopened->Entries(), (std::vector<PrefEntry>{IntEntry("Finish_Level1", 1), IntEntry("coins", 1)}));
 }
 
+TEST(PreferenceStore, AStoreOpensOnAFullDiskAndReadsItsValues) {
+  ScratchDirectory dir;
+  const auto file = dir / "prefs.sqlite3";
+  OpenStore(file)->SetInt("Finish_Level1", 1);
+  // No room for the -shm index the WAL journal needs (a one-byte file-size limit, in a child).
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    SetLogSink([](std::string_view) {});
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    auto opened = PreferenceStore::Open(file);
+    if (!opened) _exit(10);
+    _exit(opened.Value()->GetInt("Finish_Level1") == 1 ? 0 : 11);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: the store did not open; 11: its value was not read";
+}
+
 TEST(PreferenceStore, FileRemovedWhileRunningIsWrittenAgain) {
   ScratchDirectory dir;
   const auto dataDir = dir / "data";
