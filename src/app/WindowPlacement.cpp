@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
 
 namespace inkleap {
 
@@ -23,7 +26,8 @@ bool Usable(const WindowPlacement& p) {
 std::optional<WindowPlacement> LoadWindowPlacement(const std::filesystem::path& dataDir) {
   std::ifstream in(dataDir / WINDOW_PLACEMENT_FILE);
   if (!in) return std::nullopt;
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const nlohmann::json j = ParseJsonOrDiscarded(text);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   for (const char* key : {"x", "y", "width", "height"}) {
     if (!j.contains(key) || !j[key].is_number()) return std::nullopt;

@@ -1,8 +1,11 @@
 #include "menu/ChapterTexts.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
 
 namespace inkleap {
 
@@ -12,7 +15,8 @@ Result<ChapterTexts> LoadChapterTexts(const std::filesystem::path& directory) {
   const std::filesystem::path file = directory / "chapters.json";
   std::ifstream in(file);
   if (!in) return Error{"cannot read " + file.string()};
-  const nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const nlohmann::json parsed = ParseJsonOrDiscarded(text);
   if (parsed.is_discarded() || !parsed.is_object()) return Error{file.string() + " is not a JSON object"};
   ChapterTexts texts;
   for (auto [key, list] : {std::pair{"normal", &texts.normal}, std::pair{"hardest", &texts.hardest},

@@ -87,7 +87,7 @@ TEST_F(DriverTest, BadValuesAnywhereStopTheScriptBeforeTheFirstFrame) {
       {"clock +later", "usage: clock +SECONDS"},
       {"clock +9e12", "at most a century"},
       {"net maybe", "usage: net on | net off"},
-      {"key F1", "usage: key back | key backspace | key LETTER"},
+      {"key F1", "usage: key back | key backspace | key pageup"},
       {"down 1 y", "down needs two numbers"},
       {"move nan 1", "move needs two numbers"},
       {"up 1", "usage: up [X Y]"},
