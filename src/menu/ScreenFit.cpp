@@ -59,7 +59,9 @@ void ScreenFit::Apply(Vec2 pixels) {
 }
 
 void ScreenFit::FitCanvases(Vec2 pixels) {
-  for (Canvas* canvas : GetScene().FindComponents<Canvas>()) {
+  // Every frame: into a kept buffer, so that an idle frame allocates nothing.
+  GetScene().FindComponents(canvases_);
+  for (Canvas* canvas : canvases_) {
     if (!canvas->IsRoot()) continue;
     const Vec2 reference = canvas->ReferenceResolution();
     canvas->SetMatchWidthOrHeight(pixels.x * reference.y > pixels.y * reference.x ? 1.0f : 0.0f);

@@ -4,6 +4,7 @@
 // camera (and to the menu's rectangle) at start and whenever the screen is resized.
 
 #include <span>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -11,6 +12,7 @@
 
 namespace inkleap {
 
+class Canvas;
 class RectTransform;
 
 // What the table gives for one screen shape.
@@ -76,6 +78,7 @@ class ScreenFit : public Component {
   Handle<RectTransform> menu_;
   ScreenFitValues applied_{};
   float topHeight_ = 0.0f;
+  std::vector<Canvas*> canvases_;  // the scene's canvases, its memory kept from frame to frame
 };
 
 }  // namespace inkleap

@@ -50,25 +50,31 @@ UiPlacement ChildPlacement(const UiPlacement& parent, const RectTransform* child
   return {child->LocalRectIn(parent.rect), parent.toCanvas * child->ToParentIn(parent.rect)};
 }
 
-UiPlacement ResolvePlacement(const GameObject& object) {
-  // Walk up to the root canvas, then lay out down again.
-  std::vector<const GameObject*> chain;
-  const Canvas* root = nullptr;
-  for (const GameObject* o = &object; o; o = o->Parent()) {
-    if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
-    chain.push_back(o);
-  }
-  UiPlacement placement;
-  size_t start = chain.size();
-  if (root) {
-    placement = CanvasPlacement(*root);
-    start = static_cast<size_t>(std::find(chain.begin(), chain.end(), &root->GetGameObject()) - chain.begin());
+namespace {
+
+// The placement of `object` laid out down from `root`, the topmost canvas above it (or, with none,
+// from the reference screen through every object above). Recursion rather than a list of the
+// objects on the way: this runs for many elements every frame, and allocates nothing.
+UiPlacement PlaceFrom(const GameObject& object, const GameObject* root) {
+  if (&object == root) return CanvasPlacement(*root->GetComponent<Canvas>());
+  UiPlacement above;
+  if (const GameObject* parent = object.Parent()) {
+    above = PlaceFrom(*parent, root);
   } else {
     const Vec2 size = Canvas::REFERENCE_RESOLUTION;
-    placement = {{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, Mat23::Translation(size * 0.5f)};
+    above = {{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, Mat23::Translation(size * 0.5f)};
   }
-  for (size_t i = start; i-- > 0;) placement = ChildPlacement(placement, chain[i]->GetComponent<RectTransform>());
-  return placement;
+  return ChildPlacement(above, object.GetComponent<RectTransform>());
+}
+
+}  // namespace
+
+UiPlacement ResolvePlacement(const GameObject& object) {
+  const GameObject* root = nullptr;
+  for (const GameObject* o = &object; o; o = o->Parent()) {
+    if (o->GetComponent<Canvas>()) root = o;
+  }
+  return PlaceFrom(object, root);
 }
 
 Rect RectTransform::LocalRectIn(const Rect& parentRect) const {
