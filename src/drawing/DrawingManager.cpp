@@ -58,18 +58,24 @@ void DrawingManager::Update() {
   const InputState* input = GetScene().Services().Find<InputState>();
   const Camera* camera = Camera::Main(GetScene());
   if (!input || !camera) return;
-  if (input->PointerHeld()) FingerHeld(*input, *camera);
-  if (isInitLine_ && input->PointerUp()) FinishStroke();
+  // Every place the finger was at since the last frame, in order: a fast stroke keeps its shape,
+  // and a press and release between two frames still draws, whatever the frame rate.
+  const std::span<const PointerStep> steps = input->PointerSteps();
+  if (steps.empty() && input->PointerHeld()) FingerHeld(input->PointerPosition(), false, *camera);
+  for (const PointerStep& step : steps) {
+    if (step.held) FingerHeld(step.position, step.pressed, *camera);
+    if (step.released && isInitLine_) FinishStroke();
+  }
 }
 
-void DrawingManager::FingerHeld(const InputState& input, const Camera& camera) {
+void DrawingManager::FingerHeld(Vec2 screenPixels, bool pressed, const Camera& camera) {
   mouseDown = true;
   BlockDrawing::freeze = true;
   if (currentInk <= 0.0f) {
     HidePen();
     return;
   }
-  const Vec2 finger = camera.ScreenToWorld(input.PointerPosition());
+  const Vec2 finger = camera.ScreenToWorld(screenPixels);
   if (GameObject* pointer = mousePointer.Get()) pointer->GetTransform().SetPosition(finger);
 
   const PhysicsWorld& physics = PhysicsWorld::Of(GetScene());
@@ -79,16 +85,16 @@ void DrawingManager::FingerHeld(const InputState& input, const Camera& camera) {
 
   // After a cancelled stroke only a new touch draws.
   if (waitForTouch_) {
-    if (!input.PointerDown()) return;
+    if (!pressed) return;
     waitForTouch_ = false;
   }
-  if (input.PointerDown()) {
+  if (pressed) {
     centerOfMass = {};
     centerOfMassCount = 0;
     if (!canDraw_) return;
     // A touch on the level that no draw area takes: say where strokes go (not for the HUD's buttons).
-    if (!isInitLine_ && !DrawAreaOf(hit) && !IsPointerOverUi(GetScene(), input.PointerPosition())) {
-      drawing::CueOutsideArea(input.PointerPosition());
+    if (!isInitLine_ && !DrawAreaOf(hit) && !IsPointerOverUi(GetScene(), screenPixels)) {
+      drawing::CueOutsideArea(screenPixels);
     }
   }
   // A touch that lands on a draw area, or a held finger that slides onto one, opens a stroke.

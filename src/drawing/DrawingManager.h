@@ -129,8 +129,8 @@ class DrawingManager : public Component {
 
   // The rest of the state (the open stroke, its point lists, bounds and colour) is private.
  private:
-  // The per-frame step while the finger is held.
-  void FingerHeld(const InputState& input, const Camera& camera);
+  // One place the finger was at while held, `screenPixels` (`pressed`: it went down there).
+  void FingerHeld(Vec2 screenPixels, bool pressed, const Camera& camera);
   void StartStroke(DrawArea& area);
   void ExtendStroke(Vec2 finger);
   void FinishStroke();

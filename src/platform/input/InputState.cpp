@@ -67,6 +67,7 @@ void EraseLastUtf8(std::string& text) {
 }
 
 void InputState::BeginFrame() {
+  steps_.clear();
   down_ = false;
   up_ = false;
   back_ = false;
@@ -87,16 +88,21 @@ void InputState::Apply(const InputEvent& event) {
       if (!held_) {
         held_ = true;
         down_ = true;
+        steps_.push_back({position_, true, true, false});
+      } else {
+        steps_.push_back({position_, true, false, false});
       }
       break;
     case InputEventType::PointerMove:
       position_ = event.position;
+      steps_.push_back({position_, held_, false, false});
       break;
     case InputEventType::PointerUp:
       position_ = event.position;
       if (held_) {
         held_ = false;
         up_ = true;
+        steps_.push_back({position_, false, false, true});
       }
       break;
     case InputEventType::Back:
@@ -115,6 +121,7 @@ void InputState::Apply(const InputEvent& event) {
       } else {
         ++erases_;
       }
+      break;
     case InputEventType::Wheel:
       wheel_ += event.size.y;
       break;
@@ -127,6 +134,7 @@ void InputState::Apply(const InputEvent& event) {
       if (held_) {
         held_ = false;
         up_ = true;
+        steps_.push_back({position_, false, false, true});
       }
       focusChanged_ = focusChanged_ || focused_;
       focused_ = false;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/input/InputEvent.h"
@@ -18,6 +19,16 @@ void AppendUtf8(std::string& text, char32_t c);
 void EraseLastUtf8(std::string& text);
 // The code points of `utf8`; a malformed byte reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
+
+// One place the pointer was at during a frame, in the order the events came: a press, a move or
+// a release. A mouse reports many of these between two frames; what draws walks them all, so a
+// stroke keeps its shape whatever the frame rate.
+struct PointerStep {
+  Vec2 position;       // screen pixels
+  bool held = false;      // the pointer was down here: a press, or a move while down
+  bool pressed = false;   // it went down here
+  bool released = false;  // it was released here
+};
 
 class InputState {
  public:
@@ -41,6 +52,8 @@ class InputState {
   bool PointerHeld() const { return held_; }
   // The pointer was released during this frame.
   bool PointerUp() const { return up_; }
+  // Every press, move and release of this frame, in order (empty when the pointer stayed put).
+  std::span<const PointerStep> PointerSteps() const { return steps_; }
   // Last known pointer position, screen pixels.
   Vec2 PointerPosition() const { return position_; }
   // Last known pointer position in the virtual screen.
@@ -81,6 +94,7 @@ class InputState {
  private:
   Vec2 screen_;
   Vec2 position_;
+  std::vector<PointerStep> steps_;
   bool held_ = false;
   bool down_ = false;
   bool up_ = false;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "DrawingRig.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/StrokeCollider2D.h"
@@ -84,6 +87,44 @@ TEST(DrawingManager, ATapCostsItsInkAndLeavesADot) {
     const Collider2D* solid = PhysicsWorld::Of(rig.scene).OverlapPoint(at, LayerBit(layers::BLOCK), false);
     ASSERT_NE(solid, nullptr) << "the dot collides where it is drawn";
     EXPECT_EQ(&solid->GetGameObject(), dot);
+  }
+}
+
+// A mouse reports many moves between two frames, and a slow frame holds more of them: every one
+// counts, so the same drag makes the same stroke at any frame rate, and a press and release
+// inside one frame still draws.
+TEST(DrawingManager, TheSameDragMakesTheSameStrokeAtAnyFrameRate) {
+  auto drawn = [](DrawingRig& rig, Vec2 p) { return rig.Screen(p); };
+  struct Result {
+    std::vector<Vec2> points;
+    float ink;
+  };
+  auto play = [&](size_t eventsPerFrame) {
+    DrawingRig rig;
+    rig.stage.Area(AreaType::Static, BlockType::None, WHOLE_AREA);
+    std::vector<InputEvent> events{InputEvent::PointerDown(drawn(rig, {-1.0f, 0.0f}))};
+    for (int i = 1; i <= 12; ++i) {
+      const float x = -1.0f + 0.13f * static_cast<float>(i);
+      events.push_back(InputEvent::PointerMove(drawn(rig, {x, 0.3f * std::sin(x * 3.0f)})));
+    }
+    events.push_back(InputEvent::PointerUp(events.back().position));
+    for (size_t i = 0; i < events.size(); i += eventsPerFrame) {
+      rig.Frame(std::vector<InputEvent>(events.begin() + static_cast<long>(i),
+                                        events.begin() + static_cast<long>(std::min(events.size(), i + eventsPerFrame))));
+    }
+    rig.Frame();
+    EXPECT_FALSE(rig.stage.manager->IsDrawing());
+    EXPECT_EQ(rig.stage.manager->StrokeCount(), 1);
+    return Result{rig.stage.manager->StrokePoints(), rig.stage.manager->currentInk};
+  };
+  const Result oneAFrame = play(1);
+  ASSERT_GT(oneAFrame.points.size(), 8u);
+  for (const size_t perFrame : {2u, 5u, 100u}) {
+    SCOPED_TRACE(perFrame);
+    const Result faster = play(perFrame);
+    EXPECT_NEAR(faster.ink, oneAFrame.ink, EPS);
+    ASSERT_EQ(faster.points.size(), oneAFrame.points.size());
+    for (size_t i = 0; i < faster.points.size(); ++i) ExpectNear(faster.points[i], oneAFrame.points[i]);
   }
 }
 

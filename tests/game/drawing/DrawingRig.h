@@ -127,6 +127,12 @@ class DrawingRig {
     if (event) input.Apply(*event);
     scene.Tick(seconds);
   }
+  // One frame with all of `events` in it, in order (a mouse reports several between two frames).
+  void Frame(const std::vector<InputEvent>& events, double seconds = FRAME) {
+    input.BeginFrame();
+    input.Apply(events);
+    scene.Tick(seconds);
+  }
   void Frames(int n, double seconds = FRAME) {
     for (int i = 0; i < n; ++i) Frame(std::nullopt, seconds);
   }

@@ -60,6 +60,36 @@ INSTANTIATE_TEST_SUITE_P(
                       {{InputEvent::FocusGained()}, false, false, false}}}),
     [](const auto& info) { return info.param.name; });
 
+// Every press, move and release of a frame is kept in order, so what draws sees each place the
+// pointer was at; repeats that change nothing are not presses or releases.
+TEST(InputState, StepsOfAFrameInOrder) {
+  InputState input;
+  input.BeginFrame();
+  const Vec2 a{10, 20}, b{30, 40}, c{50, 60};
+  input.Apply(std::vector<InputEvent>{InputEvent::PointerMove(a), InputEvent::PointerDown(a), InputEvent::PointerMove(b),
+                                      InputEvent::PointerDown(b), InputEvent::PointerUp(c), InputEvent::PointerUp(c)});
+  const struct {
+    Vec2 position;
+    bool held, pressed, released;
+  } expected[] = {{a, false, false, false}, {a, true, true, false}, {b, true, false, false},
+                  {b, true, false, false},  {c, false, false, true}};
+  const std::span<const PointerStep> steps = input.PointerSteps();
+  ASSERT_EQ(steps.size(), std::size(expected));
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(steps[i].position, expected[i].position);
+    EXPECT_EQ(steps[i].held, expected[i].held);
+    EXPECT_EQ(steps[i].pressed, expected[i].pressed);
+    EXPECT_EQ(steps[i].released, expected[i].released);
+  }
+  input.BeginFrame();
+  EXPECT_TRUE(input.PointerSteps().empty());
+  input.Apply(InputEvent::PointerDown(a));
+  input.Apply(InputEvent::FocusLost());
+  ASSERT_EQ(input.PointerSteps().size(), 2u);
+  EXPECT_TRUE(input.PointerSteps()[1].released) << "a press that focus loss ends is released";
+}
+
 TEST(InputState, PositionsInPixelsAndVirtualScreen) {
   InputState input({1080, 1920});
   input.BeginFrame();
