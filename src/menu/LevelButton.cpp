@@ -47,14 +47,14 @@ bool LevelButton::IsOpen() const {
   return isUnlocked || PrefInfo::GetSelectedLevel(mode) == level || PrefInfo::IsThisLevelUnlocked(level - 1, mode);
 }
 
-void LevelButton::SetUp(const LevelData& data, IOnButtonSelected* listener, Color color, GameMode buttonMode) {
+bool LevelButton::ReadState(const LevelData& data, IOnButtonSelected* listener, GameMode buttonMode) {
   const int medals = PrefInfo::GetTotalStarForLevel(data.level, buttonMode);
   const bool finished = PrefInfo::IsThisLevelUnlocked(data.level, buttonMode);
   const bool open = PrefInfo::GetSelectedLevel(buttonMode) == data.level ||
                     PrefInfo::IsThisLevelUnlocked(data.level - 1, buttonMode);
   if (isInit && medals == totalStar && finished == isUnlocked && open == isLatest && level == data.level) {
     canReInit = false;
-    return;
+    return false;
   }
   totalStar = medals;
   isUnlocked = finished;
@@ -66,6 +66,13 @@ void LevelButton::SetUp(const LevelData& data, IOnButtonSelected* listener, Colo
   level = data.level;
   mode = buttonMode;
   if (Text* text = levelText.Get()) text->SetText(LevelLabel(level));
+  return true;
+}
+
+void LevelButton::SetUp(const LevelData& data, IOnButtonSelected* listener, Color color, GameMode buttonMode) {
+  if (!ReadState(data, listener, buttonMode)) return;
+  const bool finished = isUnlocked;
+  const bool open = isLatest;
   Image* face = panel.Get();
   Image* cornerImage = corner.Get();
   if (finished) {
@@ -168,6 +175,10 @@ void HardestLevelButton::Refresh(int currentLevel) {
 void HardestLevelButton::Select() { LevelButton::Select(); }
 
 void HardestLevelButton::UpdatePlayerPassed(const std::string& total) {
+  ShowPlayersPassed(playerPassedTotalText.Get(), total, PrefInfo::IsThisLevelUnlocked(level, mode));
+}
+
+void ShowPlayersPassed(Text* label, const std::string& total, bool finished) {
   const size_t slash = total.find('/');
   int passed = 0;
   const char* end = total.data() + (slash == std::string::npos ? total.size() : slash);
@@ -176,8 +187,8 @@ void HardestLevelButton::UpdatePlayerPassed(const std::string& total) {
     DebugLog("ERRRO 3058304 not a players-passed figure: " + total);
     return;
   }
-  if (PrefInfo::IsThisLevelUnlocked(level, mode)) ++passed;
-  if (Text* text = playerPassedTotalText.Get()) text->SetText(std::to_string(passed) + "/" + total.substr(slash + 1));
+  if (finished) ++passed;
+  if (label) label->SetText(std::to_string(passed) + "/" + total.substr(slash + 1));
 }
 
 }  // namespace inkleap

@@ -86,6 +86,10 @@ class LevelButton : public Component, public ICleanable, public IButtonSelectLis
   void Awake() override;
   // The shared part of Active and Refresh: clamp, select, pulse or rest.
   void MarkCurrent(int currentLevel);
+  // The shared start of SetUp: reads the level's medals, finished and open states; false (and
+  // canReInit false) when they are what the button shows already, else stores them, cleans the
+  // button, takes the level and writes its number.
+  bool ReadState(const LevelData& levelData, IOnButtonSelected* listenner, GameMode mode);
   // The level number as the button writes it.
   virtual std::string LevelLabel(int number) const { return std::to_string(number); }
 
@@ -96,6 +100,10 @@ class LevelButton : public Component, public ICleanable, public IButtonSelectLis
   RoutineId pulse_ = 0;
   bool pulsing_ = false;
 };
+
+// Shows the players-passed figure `total` ("passed/total", one more passed when this player
+// `finished` the level) on `label`; a text that is not such a figure is logged and left out.
+void ShowPlayersPassed(Text* label, const std::string& total, bool finished);
 
 // The button of a hardest level: shows how many players passed it.
 class HardestLevelButton : public LevelButton {

@@ -3,6 +3,8 @@
 #include "menu/ChapterInfo.h"
 #include "menu/LevelButton.h"
 #include "menu/UIComponent.h"
+#include "play/GameUIKit.h"
+#include "retention/DailyChallengeLevelButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -102,9 +104,35 @@ ObjectTemplate HardestButtonTemplate(const HudPalette&) {
   };
 }
 
-ObjectTemplate DailyButtonTemplate(const HudPalette&) {
-  return [](Scene& scene, GameObject* parent) -> GameObject& {
-    return *BuildButton<LevelButton>(scene, parent, DAILY_SIZE, 22).object;
+ObjectTemplate DailyButtonTemplate(const HudPalette& palette) {
+  return [palette](Scene& scene, GameObject* parent) -> GameObject& {
+    ButtonParts parts = BuildButton<DailyChallengeLevelButton>(scene, parent, DAILY_SIZE, 20);
+    DailyChallengeLevelButton& button = *parts.object->GetComponent<DailyChallengeLevelButton>();
+    GameObject& face = *parts.object->Find("Face");
+    // "day N" on the left half, the medals under it; the state or the countdown on the right.
+    parts.number->GetRectTransform().SetOffsets({4, 12}, {-DAILY_SIZE.x * 0.58f, -4});
+    if (GameObject* medals = button.starBackHolder.Get()) {
+      medals->GetComponent<RectTransform>()->SetAnchors({0.25f, 0}, {0.25f, 0});
+    }
+    const Vec2 slot{DAILY_SIZE.x * 0.58f - 6, 24};
+    GameObject& state = AddRect(face, "State", {1, 0.5f}, {1, 0.5f}, {-5, 0}, slot);
+    AddRounded(state, Color::White().WithAlpha(0.92f), slot.y * 0.5f);
+    button.statusText = &AddLabel(state, "Status", "", HeadingStyle(11, palette.textDark));
+    button.statePanel = &state;
+    state.SetActive(false);
+    GameObject& time = AddRect(face, "Time", {1, 0.5f}, {1, 0.5f}, {-5, 0}, slot);
+    AddRounded(time, palette.iconInk.WithAlpha(0.55f), slot.y * 0.5f);
+    button.timeText = &AddLabel(time, "Time", "", HeadingStyle(11, Color::White()));
+    button.timePanel = &time;
+    time.SetActive(false);
+    LabelStyle passed;
+    passed.size = 7.5f;
+    passed.color = Color::White().WithAlpha(0.9f);
+    passed.bold = true;
+    passed.horizontal = HorizontalAlign::Right;
+    button.playerPassedTotalText = &AddPlacedLabel(face, "PlayerPassed", DailyChallengeLevelButton::DEFAULT_PLAYER_PASSED,
+                                                   passed, {1, 1}, {1, 1}, {-6, -3}, {60, 10});
+    return *parts.object;
   };
 }
 

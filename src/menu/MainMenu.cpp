@@ -9,12 +9,14 @@
 #include "menu/UIComponent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenClip.h"
 #include "play/GameUIKit.h"
 #include "ui/Exit.h"
 
@@ -127,13 +129,22 @@ void BuildHeader(GameObject& frame, MenuController& menu, const HudPalette& pale
   AddRounded(levels, palette.quiet, 15);
   AddIcon(AddRect(levels, "Icon", {0, 0.5f}, {0, 0.5f}, {6, 0}, {20, 20}), "check", palette.primary);
   menu.currentLevelText = &AddPlacedLabel(levels, "Finished", "000", count, {0, 0.5f}, {0, 0.5f}, {30, 0}, {48, 24});
-  // Slots the spin wheel and the shop fill in.
+  // The spin wheel's button, with the free spin's countdown (or "FREE") under it, and the shop's.
   GameObject& spin = AddRect(header, "SpinSlot", {1, 1}, CENTRE, {-24, -24}, {34, 34});
+  parts.spinButton = &AddRoundButton(spin, "DailySpin", "spin_wheel", palette.quiet, Color::White(), CENTRE, {0, 0}, 34);
+  Animator& ready = parts.spinButton->GetGameObject().AddComponent<Animator>();
+  ready.AddBool("ready", TweenClip::Pulse(0.9f, 1.12f), std::nullopt);
+  menu.spinBtnAni = &ready;
   GameObject& time = AddRect(spin, "Time", BOTTOM, TOP, {0, -2}, {60, 12});
   menu.timeObj = &time;
   menu.timeText = &AddLabel(time, "Text", "30:00", Heading(9, palette.textMuted));
   time.SetActive(false);
-  AddRect(header, "ShopSlot", {1, 1}, CENTRE, {-64, -24}, {34, 34});
+  GameObject& free = AddRect(spin, "Free", BOTTOM, TOP, {0, -2}, {60, 12});
+  Text& freeText = AddLabel(free, "Text", "FREE", Heading(9, palette.primary));
+  freeText.GetGameObject().SetActive(false);
+  menu.spinText = &freeText;
+  GameObject& shop = AddRect(header, "ShopSlot", {1, 1}, CENTRE, {-64, -24}, {34, 34});
+  parts.shopButton = &AddRoundButton(shop, "ShopManager", "shop", palette.quiet, palette.textDark, CENTRE, {0, 0}, 34);
 
   // The carousel: hardest, normal, daily.
   GameObject& carousel = AddRect(header, "Carousel", TOP, CENTRE, {0, -76}, {1, 1});

@@ -15,8 +15,11 @@ class Scene;
 struct MainMenuParts {
   MenuController* menu = nullptr;
   Canvas* canvas = nullptr;
-  // The header's settings button, which opens the settings panel.
+  // The header's settings button, which opens the settings panel; the spin wheel's and the
+  // shop's buttons, which open them.
   class Button* settingsButton = nullptr;
+  class Button* spinButton = nullptr;
+  class Button* shopButton = nullptr;
 };
 
 // The menu and its canvas; `exit` is the exit confirmation back opens.

@@ -123,7 +123,12 @@ void MenuController::SpinNotAvailable() {
 }
 
 void MenuController::SetSpinReady() {
-  if (Animator* animator = spinBtnAni.Get()) animator->SetBool(READY_PARAMETER, PrefInfo::GetIsLastSpin() == 1);
+  const bool ready = PrefInfo::GetIsLastSpin() == 1;
+  if (Animator* animator = spinBtnAni.Get()) animator->SetBool(READY_PARAMETER, ready);
+  // A waiting free spin says so under the wheel's button (the countdown shows otherwise).
+  if (ready) {
+    if (Text* spin = spinText.Get()) spin->GetGameObject().SetActive(true);
+  }
 }
 
 void MenuController::SaveSpinTime() {

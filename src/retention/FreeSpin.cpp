@@ -1,5 +1,6 @@
 #include "retention/FreeSpin.h"
 
+#include "menu/MenuController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Clock.h"
@@ -8,6 +9,10 @@
 namespace inkleap {
 
 void NotifyFreeSpinUsed(const Component& asker) {
+  if (MenuController* menu = MenuController::Instance) {
+    menu->SpinNotAvailable();
+    return;
+  }
   PrefInfo::SetTotalTimeToSpin(FREE_SPIN_SECONDS);
   PrefInfo::SetIsLastSpin(0);
   if (const IClock* clock = asker.GetScene().Services().Find<IClock>()) PrefInfo::SetLastSpinTime(clock->LocalNow());

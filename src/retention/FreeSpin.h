@@ -10,8 +10,8 @@ class Component;
 // Seconds between two free spins.
 inline constexpr int FREE_SPIN_SECONDS = 1800;
 
-// The free spin was used: the menu starts its 30-minute countdown (without a menu, the countdown
-// is stored from now, as the menu would store it).
+// The free spin was used: the menu starts its 30-minute countdown (without a menu, as in tests,
+// the countdown is stored from now, as the menu would store it).
 void NotifyFreeSpinUsed(const Component& asker);
 
 }  // namespace inkleap

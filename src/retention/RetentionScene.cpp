@@ -4,6 +4,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Handle.h"
 #include "results/ResultPanel.h"
+#include "menu/MenuController.h"
+#include "platform/ui/Button.h"
+#include "retention/ClosedReminders.h"
+#include "retention/DailyChallengeManager.h"
 #include "retention/DailyRewardController.h"
 #include "retention/DailySpin.h"
 #include "retention/GiftBox.h"
@@ -11,6 +15,8 @@
 #include "retention/LocalNotificationManager.h"
 #include "retention/WheelPrizes.h"
 #include "services/MasterControl.h"
+#include "shop/ShopManager.h"
+#include "shop/upgradePanel.h"
 #include "retention/TimeFromToGoogle.h"
 
 namespace inkleap {
@@ -33,6 +39,35 @@ Result<void> CreateRetentionPanels(Canvas& canvas, MasterControl& hub, ResultPan
   // Over the other panels: a present opens over the result panel.
   CreatePresentBox(canvas);
   return {};
+}
+
+DailyChallengeManager& CreateDailyChallengeManager(Scene& scene) {
+  return scene.CreateObject("DailyChallengeManager").AddComponent<DailyChallengeManager>();
+}
+
+void ConnectRetentionToMenu(Scene& scene, MenuController& menu, Button* spinButton, Button* shopButton,
+                            Settings& settings) {
+  if (spinButton) {
+    spinButton->AddOnClick([] {
+      if (DailySpin::Instance) DailySpin::Instance->Active();
+    });
+  }
+  if (shopButton) {
+    shopButton->AddOnClick([] {
+      if (ShopManager::Instance) ShopManager::Instance->Active();
+    });
+  }
+  menu.onResetSpin = [] {
+    if (DailySpin::Instance) DailySpin::Instance->ResetSpin();
+  };
+  if (upgradePanel* upgrade = scene.FindComponent<upgradePanel>(true)) {
+    menu.upgradePanel = upgrade;
+    const Handle<upgradePanel> prompt(upgrade);
+    menu.onUpgradeAvailable = [prompt](int version) {
+      if (upgradePanel* p = prompt.Get()) p->SetUp(version);
+    };
+  }
+  AddClosedRemindersEntry(settings, scene);
 }
 
 }  // namespace inkleap

@@ -6,8 +6,12 @@
 
 namespace inkleap {
 
+class Button;
 class Canvas;
+class DailyChallengeManager;
 class MasterControl;
+class MenuController;
+class Settings;
 class ResultPanel;
 class Scene;
 
@@ -18,5 +22,14 @@ void CreateRetentionManagers(Scene& scene);
 // assets/retention/wheel.json) with the advertising hub's more-spin grant, the present; and the
 // gift box under the result panel. Fails when the wheel's file cannot be read.
 Result<void> CreateRetentionPanels(Canvas& canvas, MasterControl& hub, ResultPanel& result);
+
+// The daily challenge's manager "DailyChallengeManager" (the app root keeps it).
+DailyChallengeManager& CreateDailyChallengeManager(Scene& scene);
+
+// Joins the retention panels to the main menu: its spin and shop buttons open the wheel and the
+// shop, the menu's countdown resets the wheel, the menu's update reminder fills the update prompt,
+// and the settings get the switch of reminders while the game is closed.
+void ConnectRetentionToMenu(Scene& scene, MenuController& menu, Button* spinButton, Button* shopButton,
+                            Settings& settings);
 
 }  // namespace inkleap

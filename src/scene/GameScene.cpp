@@ -36,6 +36,7 @@
 #include "results/ResultPanel.h"
 #include "results/ResultRewards.h"
 #include "results/RewardEffect.h"
+#include "retention/DailyChallengeManager.h"
 #include "retention/RetentionScene.h"
 #include "scene/Controller.h"
 #include "scene/SceneServices.h"
@@ -176,6 +177,8 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
       if (Settings* s = settingsHandle.Get()) s->Active();
     });
   }
+  if (menu.menu) ConnectRetentionToMenu(scene, *menu.menu, menu.spinButton, menu.shopButton, settings);
+  DailyChallengeManager& daily = CreateDailyChallengeManager(scene);
   // The testing switch's reload: the menu is built again over the changed answers.
   settings.onReload = [] {
     if (Controller::Instance) Controller::Instance->PrepareMenu(false);
@@ -193,6 +196,7 @@ Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   controller.gameController = &game;
   controller.messagePanel = &message;
   controller.menuController = menu.menu;
+  controller.dailyChallengeManager = &daily;
   controller.descriptionTexts_Normal = chapters->normal;
   controller.descriptionTexts_Hardest = chapters->hardest;
   controller.descriptionTexts_Daily = chapters->daily;

@@ -24,3 +24,15 @@ inkleap_scenario(gift_box EXPECT gift_box.out TWICE AGAIN gift_box_again.script
   SQL "UPDATE prefs SET value = CASE key WHEN 'Gift_Progress' THEN 4 ELSE 0 END WHERE key IN ('Gift_Progress', 'Finish_Hardest_Level1')"
   PREFS "^(Gift_Progress|TotalCoin|TotalHint|TotalSkip)$"
   SHOTS gift_idle.png ARGS ${PLAY_LEVELS} --level hardest/1)
+
+# The daily challenge on the scripted clock: a day played, the next counting down and opening a day
+# later, and offline a clock set ahead or back opening nothing early (SCENE levels of their own:
+# tests/fixtures/levels/daily).
+set(DAILY_LEVELS --levels ${CMAKE_SOURCE_DIR}/tests/fixtures/levels/daily)
+inkleap_scenario(daily_challenge EXPECT daily_challenge.out TWICE
+  SHOTS daily_grid.png daily_countdown.png daily_offline_ahead.png ARGS ${DAILY_LEVELS})
+# The daily notice of a day finished in the night waits for the morning.
+inkleap_scenario(notify_daily_night EXPECT notify_daily_night.out ARGS ${DAILY_LEVELS})
+# The menu's shop and wheel buttons, the free spin's countdown, the settings' reminders switch.
+inkleap_scenario(menu_retention EXPECT menu_retention.out TWICE
+  SHOTS menu_header.png menu_spin_countdown.png settings_reminders.png ARGS ${DAILY_LEVELS})

@@ -26,8 +26,9 @@ class ScriptedClock final : public IClock {
   DateTime ToLocal(const DateTime& utc) const override;
   // Seconds that passed since the clock was made.
   double SteadySeconds() const override;
-  // Empty: the steady clock of one run does not compare with another's.
-  std::string BootId() const override { return {}; }
+  // One boot for every scripted run: a restart in a scenario is a restart of the game, not of
+  // the device (a later run that started its steady clock afresh reads as a reboot).
+  std::string BootId() const override { return "scripted"; }
 
   // The true current time (kind Utc), which a time server would give.
   DateTime TrueUtcNow() const;

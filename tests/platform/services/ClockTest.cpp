@@ -113,7 +113,7 @@ TEST(ScriptedClock, SettingTheDeviceClockMovesNeitherTheTrueTimeNorTheSteadyCloc
   clock.AdvanceSeconds(10);
   EXPECT_EQ(clock.LocalNow(), DateTime::Local(2026, 12, 26, 7, 0, 10));
   EXPECT_DOUBLE_EQ(clock.SteadySeconds(), 100.0);
-  EXPECT_TRUE(clock.BootId().empty());
+  EXPECT_EQ(clock.BootId(), "scripted");
 }
 
 TEST(ScriptedClock, HoursOfFramesStayExact) {
