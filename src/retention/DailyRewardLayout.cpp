@@ -60,7 +60,7 @@ Reward& AddDay(GameObject& card, int index, Vec2 position, Vec2 size, const HudP
   GameObject& line = AddRect(day, "Line", {0.5f, 0}, {0.5f, 0}, {0, 6}, {size.x - 24, 6});
   reward.line = &AddRounded(line, palette.iconInk, 3);
   // The check of a claimed day.
-  GameObject& check = AddRect(day, "Claimed", {1, 1}, {0.5f, 0.5f}, {-10, -10}, {30, 30});
+  GameObject& check = AddRect(day, "Claimed", {1, 0.5f}, {0.5f, 0.5f}, {-16, 14}, {28, 28});
   Image& disc = check.AddComponent<Image>();
   disc.SetSprite(Sprite::MakeCircle());
   disc.SetColor(palette.primary);

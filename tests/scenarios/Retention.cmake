@@ -36,3 +36,7 @@ inkleap_scenario(notify_daily_night EXPECT notify_daily_night.out ARGS ${DAILY_L
 # The menu's shop and wheel buttons, the free spin's countdown, the settings' reminders switch.
 inkleap_scenario(menu_retention EXPECT menu_retention.out TWICE
   SHOTS menu_header.png menu_spin_countdown.png settings_reminders.png ARGS ${DAILY_LEVELS})
+# The seven-day reward across launches on chosen dates, opening over the main menu.
+inkleap_scenario(daily_reward_week EXPECT daily_reward_week.out
+  PREFS "^(TotalCoin|TotalHint|TotalSkip|Current_Daily_Reward|Get_Last_Daily_Reward)$"
+  SHOTS daily_day1.png daily_day7.png ARGS ${DAILY_LEVELS})

@@ -17,6 +17,13 @@ int RunNotifyDue(const std::optional<std::filesystem::path>& dataDir, std::ostre
   std::error_code ec;
   // No game has run here yet: nothing can be due.
   if (!std::filesystem::exists(file, ec)) return 0;
+  // A game running on this directory shows its own notifications (and owns the store); the lock
+  // is held for this short run (a game started in that moment is told one is running).
+  Result<DataDirectoryLock> lock = DataDirectoryLock::Take(directory);
+  if (!lock) {
+    out << "the game is running: it shows its own reminders\n";
+    return 0;
+  }
   Result<std::unique_ptr<PreferenceStore>> store = PreferenceStore::Open(file);
   if (!store) {
     err << "inkleap: cannot open the preference store: " << store.ErrorMessage() << "\n";

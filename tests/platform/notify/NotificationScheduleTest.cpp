@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/notify/LocalNotifications.h"
 #include "platform/notify/NotificationSchedule.h"
+#include "platform/notify/NotifyDue.h"
 #include "platform/notify/RecordingPoster.h"
+#include "platform/prefs/DataDirectory.h"
 #include "platform/services/ScriptedClock.h"
 #include "support/TestSupport.h"
 
@@ -127,6 +131,28 @@ TEST_F(NotificationScheduleTest, AFailedPostIsDroppedByTheGameAndKeptByALaterRun
     EXPECT_EQ(notifications.Pending().size(), onFailure == LocalNotifications::OnFailure::Drop ? 0u : 1u);
     notifications.CancelAll();
   }
+}
+
+}  // namespace
+}  // namespace inkleap
+
+namespace inkleap {
+namespace {
+
+TEST(NotifyDue, LeavesTheStoreToARunningGame) {
+  test::ScratchDirectory dir;
+  {
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dir / "prefs.sqlite3").Value();
+    NotificationSchedule(*store).Set({10, DateTime::Utc(2020, 1, 1), "It has been a while", "Play now!",
+                                      Color::White()});
+  }
+  Result<DataDirectoryLock> game = DataDirectoryLock::Take(dir.Path());
+  ASSERT_TRUE(game);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunNotifyDue(dir.Path(), out, err), 0);
+  EXPECT_NE(out.str().find("the game is running"), std::string::npos);
+  std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dir / "prefs.sqlite3").Value();
+  EXPECT_EQ(NotificationSchedule(*store).Pending().size(), 1u) << "nothing was taken from the running game";
 }
 
 }  // namespace
