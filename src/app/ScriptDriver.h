@@ -6,7 +6,10 @@
 // Commands are looked up by their first two words ("dump prefs", "key back") and then by the
 // first word alone ("wait"), so later layers of the game add their own (`tap`, `dump level` ...).
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -85,6 +88,15 @@ class ScriptDriver {
 
 // One dump line of JSON; bytes that are not UTF-8 become U+FFFD rather than failing the dump.
 std::string DumpLine(const nlohmann::json& line);
+
+// A key with the modifiers held with it, as `key ctrl+shift+z` names it.
+struct KeyChord {
+  char key = 0;      // InputEvent::key; 0 for modifiers alone ("shift+")
+  uint8_t mods = 0;  // MOD_* bits
+};
+// Parses "[ctrl+][shift+][alt+]KEY": KEY a letter, a digit or space, enter, tab, backspace, delete,
+// left, right, up, down; nothing for anything else.
+std::optional<KeyChord> ParseKeyChord(std::string_view text);
 
 // Parses a number argument; nothing when it is not one.
 std::optional<double> ParseNumber(const std::string& text);

@@ -12,6 +12,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "play/GameUI.h"
+#include "play/ITestPlayHost.h"
 #include "play/TutorialOverlays.h"
 #include "play/LevelGenerator.h"
 #include "play/LevelMap.h"
@@ -93,7 +94,8 @@ void GameController::SetUp(const LevelData& levelData) {
     if (Image* image = backGroundImage.Get(); image && colour) image->SetColor(*colour);
   }
 
-  if (MessagePanel* panel = MessagePanel::Instance; panel && mode == GameMode::normal) {
+  // An author's test-play knows its tutorials: no message box holds it up.
+  if (MessagePanel* panel = MessagePanel::Instance; panel && mode == GameMode::normal && !testHost) {
     if (levelData.level == FIRST_LEVEL_TUTORIAL) {
       panel->Mode1Tut();
       panel->Active();
@@ -140,7 +142,7 @@ void GameController::SkipLevel() {
 }
 
 void GameController::PrepareGame(const LevelData& levelData) {
-  if (Controller::Instance) {
+  if (Controller::Instance && !testHost) {
     Controller::Instance->PrepareGame(levelData);
     return;
   }
@@ -150,7 +152,12 @@ void GameController::PrepareGame(const LevelData& levelData) {
   CheckAd();
 }
 
-void GameController::OnFinished(LevelMap&, int totalStar) {
+void GameController::OnFinished(LevelMap& levelMap, int totalStar) {
+  if (testHost) {
+    if (ui) ui->canPress = false;
+    testHost->OnTestWon(levelMap, totalStar);
+    return;
+  }
   const int level = selectedLevelData.level;
   const GameMode mode = selectedLevelData.mode;
   if (mode == GameMode::hardest) CloudSavingController::MarkHardest(level, true);
@@ -240,6 +247,10 @@ void GameController::Hide() {
 }
 
 void GameController::PrepareMenu() {
+  if (testHost) {
+    testHost->OnTestLeft();
+    return;
+  }
   if (Controller::Instance) {
     Controller::Instance->PrepareMenu(false);
     return;

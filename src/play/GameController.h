@@ -20,6 +20,7 @@ class ConfirmPanel;
 class DrawingManager;
 class GameObject;
 class GameUI;
+class ITestPlayHost;
 class Image;
 class LevelGenerator;
 class LevelMap;
@@ -66,6 +67,8 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
 
   // The level being played; starts as level 0 of normal mode.
   LevelData selectedLevelData{0, GameMode::normal, nullptr};
+  // The author's test-play that plays the level instead of the player (see ITestPlayHost), or null.
+  ITestPlayHost* testHost = nullptr;
   // Level set-ups in this run.
   int playAttemp = 0;
   bool didShowStuck = false;

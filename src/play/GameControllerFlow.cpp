@@ -182,6 +182,12 @@ void GameController::Retry() {
   retrying_ = true;
   if (ui) ui->canPress = false;
   if (DrawingManager* drawing = play::Drawing()) drawing->CancelStroke();
+  if (testHost) {
+    play::FlashScreen();
+    play::PlaySfx(SFX::restart, RESTART_VOLUME);
+    StartRoutine(WaitForPrepareGame(selectedLevelData));
+    return;
+  }
   countHint -= 1;
   if (countHint > 0 || didShowStuck) {
     play::FlashScreen();

@@ -62,6 +62,9 @@ int LevelGenerator::PlayableLevels(GameMode mode) const {
 
 LevelMap* LevelGenerator::GetLevelMap(const LevelData& levelData) {
   Init();
+  if (testLevel_ && testLevel_->level == levelData.level && testLevel_->mode == levelData.mode) {
+    if (LevelMap* map = testMap_.Get()) return map;
+  }
   const int m = ModeValue(levelData.mode);
   if (m < 0 || m >= Catalogue::TOTAL_MODE) return nullptr;
   std::vector<Handle<LevelMap>>& maps = levelMaps[static_cast<size_t>(m)];
@@ -91,6 +94,29 @@ LevelMap* LevelGenerator::GetLevelMap(const LevelData& levelData) {
   map.themeId = map.tempMap->theme.themeId.value_or(ThemeOf(levelData.level, levelData.mode));
   maps[index] = &map;
   return &map;
+}
+
+LevelMap& LevelGenerator::SetTestLevel(const LevelData& levelData, std::shared_ptr<const LevelFile> file) {
+  Init();
+  DropTestLevel();
+  GameObject& levelObject = GetScene().CreateObject("TEST " + std::to_string(levelData.level), &GetGameObject());
+  levelObject.SetActive(false);
+  LevelMap& map = CreateLevelMap(levelObject, std::move(file));
+  map.themeId = map.tempMap->theme.themeId.value_or(ThemeOf(levelData.level, levelData.mode));
+  testLevel_ = LevelData{levelData.level, levelData.mode, nullptr};
+  testMap_ = &map;
+  return map;
+}
+
+void LevelGenerator::DropTestLevel() {
+  LevelMap* map = testMap_.Get();
+  if (map && selectedLevelMap == map) selectedLevelMap = nullptr;
+  if (map) {
+    map->GetGameObject().SetActive(false);
+    GetScene().Destroy(map->GetGameObject());
+  }
+  testMap_ = nullptr;
+  testLevel_.reset();
 }
 
 void LevelGenerator::SetUp(IOnLevelFinished& listener, const LevelData& levelData) {

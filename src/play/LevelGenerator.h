@@ -4,12 +4,14 @@
 // of their mode, and live for the rest of the run.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "play/ICleanable.h"
 #include "play/IOnLevelFinished.h"
+#include "play/format/LevelFile.h"
 #include "progress/GameTypes.h"
 
 namespace inkleap {
@@ -42,6 +44,16 @@ class LevelGenerator : public Component, public IOnLevelFinished, public ICleana
   int PlayableLevels(GameMode mode) const;
   // The map of `levelData`, loading its file on first use; null when it cannot be loaded.
   LevelMap* GetLevelMap(const LevelData& levelData);
+
+  // Plays `file` as `levelData` (the editor's test-play): a fresh map of it stands in for the
+  // level's own until DropTestLevel, whether or not the catalogue has such a level.
+  LevelMap& SetTestLevel(const LevelData& levelData, std::shared_ptr<const LevelFile> file);
+  // Back to the catalogue's levels; the stand-in map is destroyed.
+  void DropTestLevel();
+
+ private:
+  std::optional<LevelData> testLevel_;
+  Handle<LevelMap> testMap_;
 };
 
 }  // namespace inkleap

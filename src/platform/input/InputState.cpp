@@ -71,7 +71,7 @@ void InputState::BeginFrame() {
   down_ = false;
   up_ = false;
   back_ = false;
-  keys_ = 0;
+  keys_.clear();
   typed_.clear();
   erases_ = 0;
   wheel_ = 0.0f;
@@ -109,7 +109,11 @@ void InputState::Apply(const InputEvent& event) {
       back_ = true;
       break;
     case InputEventType::Key:
-      if (event.key >= 'a' && event.key <= 'z') keys_ |= 1u << static_cast<unsigned>(event.key - 'a');
+      if (event.key != 0) keys_.push_back({event.key, event.mods});
+      mods_ = event.mods;
+      break;
+    case InputEventType::Modifiers:
+      mods_ = event.mods;
       break;
     case InputEventType::Text:
       AppendUtf8(typed_, event.codepoint);
@@ -169,9 +173,18 @@ Vec2 InputState::VirtualToScreen(Vec2 point) const {
   return {point.x * screen_.x / VIRTUAL_WIDTH, point.y * screen_.y / VIRTUAL_HEIGHT};
 }
 
-bool InputState::KeyPressed(char letter) const {
-  if (letter < 'a' || letter > 'z') return false;
-  return (keys_ & (1u << static_cast<unsigned>(letter - 'a'))) != 0;
+bool InputState::KeyPressed(char key) const {
+  for (const KeyPress& press : keys_) {
+    if (press.key == key) return true;
+  }
+  return false;
+}
+
+bool InputState::KeyPressed(char key, uint8_t mods) const {
+  for (const KeyPress& press : keys_) {
+    if (press.key == key && press.mods == mods) return true;
+  }
+  return false;
 }
 
 }  // namespace inkleap

@@ -60,8 +60,20 @@ class InputState {
   Vec2 PointerVirtualPosition() const { return ScreenToVirtual(position_); }
   // The back key was pressed during this frame.
   bool BackPressed() const { return back_; }
-  // The letter key `letter` ('a'..'z') went down during this frame (authoring aids read these).
-  bool KeyPressed(char letter) const;
+  // One key press of a frame: the key (InputEvent::key) and the modifiers held with it.
+  struct KeyPress {
+    char key = 0;
+    uint8_t mods = 0;
+  };
+  // The key `key` (a letter 'a'..'z', a digit or one of `keys`) went down during this frame, with
+  // any modifiers.
+  bool KeyPressed(char key) const;
+  // The same, with exactly the modifiers `mods` (MOD_* bits) held.
+  bool KeyPressed(char key, uint8_t mods) const;
+  // Every key press of this frame, in order.
+  std::span<const KeyPress> KeysPressed() const { return keys_; }
+  // The modifier keys held now (MOD_* bits).
+  uint8_t HeldModifiers() const { return mods_; }
   // Text typed during this frame (UTF-8), and how many Backspace presses came after it; a text
   // field that has the keyboard reads these.
   const std::string& TypedText() const { return typed_; }
@@ -99,8 +111,8 @@ class InputState {
   bool down_ = false;
   bool up_ = false;
   bool back_ = false;
-  // Letters pressed this frame, one bit per letter.
-  uint32_t keys_ = 0;
+  std::vector<KeyPress> keys_;
+  uint8_t mods_ = 0;
   std::string typed_;
   int erases_ = 0;
   float wheel_ = 0.0f;

@@ -23,8 +23,11 @@ class ScriptedInput {
   void Tap(Vec2 pixels);
   // Queues one press of the back key.
   void Back() { Push(InputEvent::Back()); }
-  // A press of the letter key `letter` ('a'..'z'), one per frame like the back key.
-  void Key(char letter) { Push(InputEvent::Key(letter)); }
+  // A press of `key` (a letter, a digit or one of `keys`) with modifiers `mods`, one per frame like
+  // the back key.
+  void Key(char key, uint8_t mods = 0) { Push(InputEvent::Key(key, mods)); }
+  // The modifiers held from the next frame on.
+  void Hold(uint8_t mods) { Push(InputEvent::Modifiers(mods)); }
   // Types `utf8`, all in one frame; a Backspace press.
   void Type(std::string_view utf8);
   void Erase() { Push(InputEvent::Erase()); }

@@ -73,6 +73,80 @@ void TranslateWindowEvent(const SDL_WindowEvent& window, std::vector<InputEvent>
   }
 }
 
+// The MOD_* bits of SDL's modifier state.
+uint8_t ModsOf(Uint16 mod) {
+  uint8_t mods = 0;
+  if ((mod & KMOD_SHIFT) != 0) mods |= MOD_SHIFT;
+  if ((mod & (KMOD_CTRL | KMOD_GUI)) != 0) mods |= MOD_CTRL;
+  if ((mod & KMOD_ALT) != 0) mods |= MOD_ALT;
+  return mods;
+}
+
+// The MOD_* bit of a modifier key, 0 for any other key.
+uint8_t ModifierBit(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return MOD_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LGUI:
+    case SDLK_RGUI: return MOD_CTRL;
+    case SDLK_LALT:
+    case SDLK_RALT: return MOD_ALT;
+    default: return 0;
+  }
+}
+
+// A key's InputEvent::key: letters, digits and the named keys; 0 for the rest.
+char KeyOf(SDL_Keycode sym) {
+  if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<char>('a' + (sym - SDLK_a));
+  if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<char>('0' + (sym - SDLK_0));
+  switch (sym) {
+    case SDLK_SPACE: return keys::SPACE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return keys::ENTER;
+    case SDLK_TAB: return keys::TAB;
+    case SDLK_BACKSPACE: return keys::BACKSPACE;
+    case SDLK_DELETE: return keys::DELETE;
+    case SDLK_LEFT: return keys::LEFT;
+    case SDLK_RIGHT: return keys::RIGHT;
+    case SDLK_UP: return keys::UP;
+    case SDLK_DOWN: return keys::DOWN;
+    default: return 0;
+  }
+}
+
+void TranslateKeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+  const SDL_Keycode sym = key.keysym.sym;
+  if (const uint8_t bit = ModifierBit(sym)) {
+    if (key.repeat == 0) out.push_back(InputEvent::Modifiers(ModsOf(key.keysym.mod) | bit));
+    return;
+  }
+  const char code = KeyOf(sym);
+  // Held keys repeat only where a repeat means something: deleting and moving through text.
+  const bool repeats = code == keys::BACKSPACE || code == keys::DELETE || code == keys::LEFT || code == keys::RIGHT;
+  if (key.repeat != 0 && !repeats) return;
+  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) {
+    out.push_back(InputEvent::Back());
+  } else if (sym == SDLK_BACKSPACE) {
+    // Text fields take it as an erase, shortcuts (delete the selection) as a key.
+    out.push_back(InputEvent::Erase());
+    out.push_back(InputEvent::Key(code, ModsOf(key.keysym.mod)));
+  } else if (sym == SDLK_F11) {
+    out.push_back(InputEvent::ToggleFullscreen());
+  } else if (sym == SDLK_PAGEUP) {
+    out.push_back(InputEvent::Navigation(NavKey::PageUp));
+  } else if (sym == SDLK_PAGEDOWN) {
+    out.push_back(InputEvent::Navigation(NavKey::PageDown));
+  } else if (sym == SDLK_HOME) {
+    out.push_back(InputEvent::Navigation(NavKey::Home));
+  } else if (sym == SDLK_END) {
+    out.push_back(InputEvent::Navigation(NavKey::End));
+  } else if (code != 0) {
+    out.push_back(InputEvent::Key(code, ModsOf(key.keysym.mod)));
+  }
+}
+
 }  // namespace
 
 void PollSdlEvents(std::vector<InputEvent>& out) {
@@ -94,23 +168,11 @@ void PollSdlEvents(std::vector<InputEvent>& out) {
         TranslateWindowEvent(event.window, out);
         break;
       case SDL_KEYDOWN:
-        if (event.key.repeat != 0) break;
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-          out.push_back(InputEvent::Back());
-        } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
-          out.push_back(InputEvent::Erase());
-        } else if (event.key.keysym.sym == SDLK_F11) {
-          out.push_back(InputEvent::ToggleFullscreen());
-        } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
-          out.push_back(InputEvent::Key(static_cast<char>('a' + (event.key.keysym.sym - SDLK_a))));
-        } else if (event.key.keysym.sym == SDLK_PAGEUP) {
-          out.push_back(InputEvent::Navigation(NavKey::PageUp));
-        } else if (event.key.keysym.sym == SDLK_PAGEDOWN) {
-          out.push_back(InputEvent::Navigation(NavKey::PageDown));
-        } else if (event.key.keysym.sym == SDLK_HOME) {
-          out.push_back(InputEvent::Navigation(NavKey::Home));
-        } else if (event.key.keysym.sym == SDLK_END) {
-          out.push_back(InputEvent::Navigation(NavKey::End));
+        TranslateKeyDown(event.key, out);
+        break;
+      case SDL_KEYUP:
+        if (const uint8_t bit = ModifierBit(event.key.keysym.sym)) {
+          out.push_back(InputEvent::Modifiers(ModsOf(event.key.keysym.mod) & static_cast<uint8_t>(~bit)));
         }
         break;
       case SDL_TEXTINPUT:

@@ -105,6 +105,25 @@ TEST(InputState, PositionsInPixelsAndVirtualScreen) {
   EXPECT_NEAR(input.Aspect(), 0.5625f, 1e-6f);
 }
 
+// Typed text and key presses last one frame; the held modifiers stay until they change.
+TEST(InputState, TextShortcutsAndHeldModifiers) {
+  InputState input;
+  input.BeginFrame();
+  input.Apply(std::vector<InputEvent>{InputEvent::Modifiers(MOD_SHIFT), InputEvent::Typed(U'1'), InputEvent::Typed(U'\u00e9'),
+                                      InputEvent::Key('z', MOD_CTRL)});
+  EXPECT_EQ(input.TypedText(), "1\xC3\xA9");
+  EXPECT_TRUE(input.KeyPressed('z', MOD_CTRL));
+  EXPECT_FALSE(input.KeyPressed('z', MOD_CTRL | MOD_SHIFT));
+  EXPECT_TRUE(input.KeyPressed('z'));
+  EXPECT_EQ(input.HeldModifiers(), MOD_CTRL) << "a key press tells what is held with it";
+  input.BeginFrame();
+  input.Apply(InputEvent::Modifiers(MOD_SHIFT));
+  EXPECT_EQ(input.TypedText(), "");
+  EXPECT_FALSE(input.KeyPressed('z'));
+  input.BeginFrame();
+  EXPECT_EQ(input.HeldModifiers(), MOD_SHIFT);
+}
+
 TEST(InputState, OneFrameFlagsLastOneFrame) {
   InputState input;
   input.BeginFrame();

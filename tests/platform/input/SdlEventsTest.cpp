@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "platform/input/SdlEvents.h"
 
 #include <SDL.h>
@@ -87,15 +88,40 @@ TEST_F(SdlEvents, KeysAndWindowEvents) {
   Push(Key(SDLK_AC_BACK));
   Push(Key(SDLK_F11));
   Push(Key(SDLK_a));
-  Push(Key(SDLK_1));  // not a letter: nothing
+  Push(Key(SDLK_1));
+  Push(Key(SDLK_F1));  // a key the game has no use for: nothing
   Push(Window(SDL_WINDOWEVENT_MINIMIZED));
   Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
   EXPECT_EQ(Poll(), (std::vector<InputEvent>{InputEvent::Back(), InputEvent::Back(), InputEvent::ToggleFullscreen(),
-                                             InputEvent::Key('a'), InputEvent::FocusLost(), InputEvent::FocusGained(),
+                                             InputEvent::Key('a'), InputEvent::Key('1'), InputEvent::FocusLost(), InputEvent::FocusGained(),
                                              InputEvent::Quit()}));
+}
+
+// Shortcuts carry the modifiers held with them; modifier keys alone say what is held; typed text
+// arrives as characters (the layout's, so Shift+a types "A").
+TEST_F(SdlEvents, ModifiersAndText) {
+  SDL_Event undo = Key(SDLK_z);
+  undo.key.keysym.mod = KMOD_LCTRL | KMOD_LSHIFT;
+  Push(undo);
+  Push(Key(SDLK_LSHIFT));
+  SDL_Event release{};
+  release.type = SDL_KEYUP;
+  release.key.keysym.sym = SDLK_LSHIFT;
+  release.key.keysym.mod = KMOD_LSHIFT;
+  Push(release);
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "A\xC3\xA9");
+  Push(typed);
+  SDL_Event held = Key(SDLK_SPACE);
+  held.key.repeat = 1;  // a held space does not repeat
+  Push(held);
+  EXPECT_EQ(Poll(), (std::vector<InputEvent>{InputEvent::Key('z', MOD_CTRL | MOD_SHIFT), InputEvent::Modifiers(MOD_SHIFT),
+                                             InputEvent::Modifiers(0), InputEvent::Typed(U'A'),
+                                             InputEvent::Typed(U'\u00e9')}));
 }
 
 // A press cut short by focus loss must not leave the mouse owning the pointer.
