@@ -8,7 +8,7 @@ namespace inkleap {
 std::string UsageText() {
   return "usage: inkleap [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--screenshots DIR]\n"
          "               [--level MODE/N] [--levels DIR] [--cloud-server URL] [--network-clock URL]\n"
-         "               [--renderer hardware|software]\n"
+         "               [--renderer hardware|software] [--edit [LEVEL|FILE]]\n"
          "               [--gallery] [--dev] [--notify-due]\n"
          "  --headless         run without a window (frames of exactly 1/60 s)\n"
          "  --script FILE      drive the game with a scenario script (implies --headless)\n"
@@ -22,6 +22,7 @@ std::string UsageText() {
          "                     instead of the one chosen for the machine\n"
          "  --network-clock URL  the web server whose Date answers give the daily challenge's time\n"
          "                     (kept as the NetworkClockAddress setting; without one, the device clock)\n"
+         "  --edit [LEVEL|FILE] open the level editor on a level (normal/7), a level file, or a new level\n"
          "  --gallery          show the developer gallery of icons, colours and effects\n"
          "  --dev              authoring aids (hint recorder keys)\n"
          "  --notify-due       post the reminders that are due (while the game is closed) and exit\n";
@@ -92,6 +93,10 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};
       options.engine.cloudServer = *v;
+    } else if (flag == "--edit") {
+      // The level is optional: a following word that is no flag names it.
+      const bool named = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+      options.edit = named ? std::string(argv[++i]) : std::string();
     } else if (flag == "--levels") {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};

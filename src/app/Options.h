@@ -22,6 +22,7 @@ struct Options {
   std::optional<std::filesystem::path> script;  // --script FILE (headless driver)
   std::optional<LevelChoice> level;             // --level MODE/N: the level start-up enters
   std::optional<std::filesystem::path> levels;  // --levels DIR: level files instead of the shipped ones
+  std::optional<std::string> edit;              // --edit [LEVEL|FILE]: the level editor ("" a new level)
   bool gallery = false;                         // --gallery
   bool notifyDue = false;                       // --notify-due: post the due notifications and exit
   bool help = false;

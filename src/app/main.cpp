@@ -2,6 +2,7 @@
 // scenario script when one is given; --gallery shows the developer gallery instead.
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -10,8 +11,10 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "app/EditorCommands.h"
 #include "app/WindowPlacement.h"
 #include "app/gallery/Gallery.h"
+#include "editor/LevelEditor.h"
 #include "menu/GameLoader.h"
 #include "platform/notify/NotifyDue.h"
 #include "platform/prefs/DataDirectory.h"
@@ -47,11 +50,27 @@ int StartupFailure(const Options& options, const std::string& message) {
   return 1;
 }
 
-// The developer gallery, a development start straight into a level, or the game behind its
+// The level editor over the game's scene, on the level named with --edit (none: a new level).
+Result<void> BuildEditor(Engine& engine, const Options& options) {
+  if (Result<void> built = BuildGameScene(engine.GetScene(), GameOptions(options)); !built) return built;
+  EditorSettings settings;
+  settings.dataDir = ResolveDataDirectory(options.engine.dataDir);
+  settings.quitOnClose = true;
+  // The grader is the simulator that ships beside the game.
+  std::error_code error;
+  const std::filesystem::path simulator =
+      std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "inkleap-sim";
+  if (!error && std::filesystem::exists(simulator)) settings.simulator = simulator;
+  LevelEditor& editor = LevelEditor::Create(engine.GetScene(), settings);
+  return editor.Open(*options.edit);
+}
+
+// The developer gallery, the level editor, a development start straight into a level, or the game behind its
 // loading screen: the loading screen is the first picture, and the game's scene is built behind
 // it. A scene that cannot be built ends the run with code 1 (`failed` says so).
 Result<void> BuildScene(Engine& engine, const Options& options, bool& failed) {
   if (options.gallery) return BuildGallery(engine.GetScene());
+  if (options.edit) return BuildEditor(engine, options);
   if (options.level) return BuildGameScene(engine.GetScene(), GameOptions(options));
   GameLoader& loader = CreateLoadingScreen(engine.GetScene());
   loader.load = [&engine, &options] {
@@ -85,6 +104,7 @@ int RunHeadless(Engine& engine, const Options& options, const std::vector<Script
   ScriptDriver driver(engine, std::cout, std::cerr);
   // A restart is a launch again: the loading screen first.
   RegisterGameCommands(driver, [&engine, &options, &failed] { return BuildScene(engine, options, failed); });
+  RegisterEditorCommands(driver);
   const int code = driver.Run(*script);
   return failed ? 1 : code;
 }

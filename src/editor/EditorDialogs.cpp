@@ -27,11 +27,8 @@ constexpr Vec2 CELL{150, 222};
 
 Button& DialogButton(GameObject& parent, const std::string& name, const std::string& label, const HudPalette& palette,
                      bool primary, Vec2 anchor, Vec2 position, Vec2 size = {140, 44}) {
-  ButtonLook look{.face = primary ? palette.primary : palette.quiet,
-                  .lip = primary ? palette.primaryShadow : palette.quietShade,
-                  .label = label,
-                  .content = primary ? Color::White() : palette.textDark,
-                  .labelSize = 16};
+  const ButtonLook look = primary ? LabelLook(palette.primary, palette.primaryShadow, label, Color::White(), 16)
+                                  : LabelLook(palette.quiet, palette.quietShade, label, palette.textDark, 16);
   return AddLipButton(parent, name, look, anchor, {0.5f, 0.5f}, position, size);
 }
 

@@ -54,9 +54,10 @@ std::string Stepped(const FieldSpec& field, const std::string& text, int sign) {
 void EditorScreen::BuildPanel(GameObject& root) {
   GameObject& panel = CreateUiObject(root, "Properties");
   RectTransform& rect = *panel.GetComponent<RectTransform>();
-  rect.SetAnchors({1, 0}, {1, 1});
-  rect.SetPivot({1, 0.5f});
-  rect.SetOffsets({-PANEL_WIDTH - 4, PALETTE_HEIGHT + STATUS_HEIGHT + 4}, {-4, -TOOLBAR_HEIGHT - 4});
+  rect.SetAnchors({1, 1}, {1, 1});
+  rect.SetPivot({1, 1});
+  rect.SetAnchoredPosition({-4, -TOOLBAR_HEIGHT - 4});
+  rect.SetSizeDelta({PANEL_WIDTH, TITLE_HEIGHT + 8});
   AddRounded(panel, palette_.panel.WithAlpha(0.96f), 12.0f).SetRaycastTarget(true);
   Text& title = AddPlacedLabel(panel, "PanelTitle", "", {.size = 16, .color = palette_.textDark, .bold = true},
                                {0.5f, 1}, {0.5f, 1}, {0, -6}, {PANEL_WIDTH - 20, 24});
@@ -144,12 +145,9 @@ void EditorScreen::RebuildPanelRows() {
       Text& text = AddLabel(valueBox, "Text", value, {.size = 12, .color = palette_.textMuted, .horizontal = HorizontalAlign::Left});
       text.GetRectTransform().Stretch(6.0f);
     } else if (field.kind == FieldKind::Bool) {
-      ButtonLook look{.face = value == "true" ? palette_.primary : palette_.quiet,
-                      .lip = value == "true" ? palette_.primaryShadow : palette_.quietShade,
-                      .label = value,
-                      .content = value == "true" ? Color::White() : palette_.textDark,
-                      .labelSize = 13,
-                      .corner = 8.0f};
+      const bool on = value == "true";
+      const ButtonLook look = LabelLook(on ? palette_.primary : palette_.quiet, on ? palette_.primaryShadow : palette_.quietShade,
+                                        value, on ? Color::White() : palette_.textDark, 13, 8.0f);
       Button& toggle = AddLipButton(valueBox, "Toggle " + field.key, look, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                     {valueWidth, ROW_HEIGHT - 8});
       toggle.AddOnClick([e, fieldKey, value, forLevel] {
@@ -163,9 +161,8 @@ void EditorScreen::RebuildPanelRows() {
     if (steps) {
       const bool choice = field.kind == FieldKind::Enum;
       for (int sign : {-1, 1}) {
-        ButtonLook look{.face = palette_.quiet, .lip = palette_.quietShade, .label = choice ? (sign < 0 ? "<" : ">")
-                                                                                          : (sign < 0 ? "-" : "+"),
-                        .content = palette_.textDark, .labelSize = 14, .corner = 7.0f};
+        const std::string mark = choice ? (sign < 0 ? "<" : ">") : (sign < 0 ? "-" : "+");
+        const ButtonLook look = LabelLook(palette_.quiet, palette_.quietShade, mark, palette_.textDark, 14, 7.0f);
         const float x = sign < 0 ? KEY_WIDTH + STEP_WIDTH * 0.5f : width - STEP_WIDTH * 0.5f;
         Button& step = AddLipButton(row, (sign < 0 ? "Less " : "More ") + field.key, look, {0, 0.5f}, {0.5f, 0.5f},
                                     {x, 0}, {STEP_WIDTH, ROW_HEIGHT - 8});
@@ -177,7 +174,8 @@ void EditorScreen::RebuildPanelRows() {
     }
     y += ROW_HEIGHT;
   }
-  (void)panel;
+  // As tall as its rows: on a narrow screen it covers no more of the level than it must.
+  panel->GetComponent<RectTransform>()->SetSizeDelta({PANEL_WIDTH, TITLE_HEIGHT + y + 10});
 }
 
 }  // namespace inkleap

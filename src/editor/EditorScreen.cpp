@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/FieldTable.h"
 #include "editor/LevelEditor.h"
 #include "editor/LevelSchematic.h"
 #include "editor/ObjectGeometry.h"
@@ -65,6 +66,17 @@ Rect TileRegion(const LevelFile& level) {
 }
 
 }  // namespace
+
+ButtonLook LabelLook(Color face, Color lip, std::string label, Color content, float labelSize, float corner) {
+  ButtonLook look;
+  look.face = face;
+  look.lip = lip;
+  look.label = std::move(label);
+  look.content = content;
+  look.labelSize = labelSize;
+  look.corner = corner;
+  return look;
+}
 
 EditorScreen& EditorScreen::Create(Canvas& canvas, LevelEditor& editor) {
   canvas.SetMatchWidthOrHeight(1.0f);
@@ -193,7 +205,7 @@ void EditorScreen::BuildStatus(GameObject& root) {
 }
 
 void EditorScreen::BuildTestBar(GameObject& root) {
-  GameObject& bar = AddBand(root, "TestBar", true, 96, 0);
+  GameObject& bar = AddBand(root, "TestBar", false, 96, 0);
   AddFlat(bar, BAR.WithAlpha(0.92f));
   testBar_ = &bar;
   Text& title = AddPlacedLabel(bar, "TestTitle", "Test play - Space goes back to editing",
@@ -203,12 +215,11 @@ void EditorScreen::BuildTestBar(GameObject& root) {
   Text& result = AddPlacedLabel(bar, "TestResult", "", {.size = 13, .color = palette_.textMuted}, {0.5f, 1}, {0.5f, 1},
                                 {0, -26}, {520, 18});
   testResultText_ = &result;
-  ButtonLook keep{.face = palette_.primary, .lip = palette_.primaryShadow, .label = "Keep as hint", .labelSize = 15};
+  const ButtonLook keep = LabelLook(palette_.primary, palette_.primaryShadow, "Keep as hint", Color::White(), 15);
   Button& keepButton = AddLipButton(bar, "KeepHint", keep, {0.5f, 0}, {0.5f, 0}, {-170, 6}, {160, 42});
-  ButtonLook ink{.face = palette_.secondary, .lip = palette_.secondaryShadow, .label = "Set maxInk", .labelSize = 15};
+  const ButtonLook ink = LabelLook(palette_.secondary, palette_.secondaryShadow, "Set maxInk", Color::White(), 15);
   Button& inkButton = AddLipButton(bar, "InkFromHint", ink, {0.5f, 0}, {0.5f, 0}, {0, 6}, {160, 42});
-  ButtonLook back{.face = palette_.quiet, .lip = palette_.quietShade, .label = "Edit", .content = palette_.textDark,
-                  .labelSize = 15};
+  const ButtonLook back = LabelLook(palette_.quiet, palette_.quietShade, "Edit", palette_.textDark, 15);
   Button& backButton = AddLipButton(bar, "EndTest", back, {0.5f, 0}, {0.5f, 0}, {170, 6}, {160, 42});
   LevelEditor* e = editor;
   keepButton.AddOnClick([e] { (void)e->KeepHint(); });
@@ -248,7 +259,7 @@ void EditorScreen::ShowTestResult() {
   const auto& test = editor->LastTest();
   const bool won = editor->GetMode() == LevelEditor::Mode::Testing && test && test->won;
   if (Text* text = testResultText_.Get()) {
-    text->SetText(won ? "Won with " + std::to_string(test->medals) + " medals, ink " + NumberText(test->inkLeft) +
+    text->SetText(won ? "Won with " + std::to_string(test->medals) + " medals, ink " + InkText(test->inkLeft) +
                             " of " + std::to_string(test->maxInk) + " left"
                       : "Draw as a player would; R retries");
   }
@@ -300,7 +311,15 @@ void EditorScreen::PlaceFaultBubble() {
 void EditorScreen::Refresh() {
   if (!editor || !editor->IsOpen()) return;
   const LevelDocument& document = editor->Document();
-  if (Text* text = statusText_.Get()) text->SetText(editor->Status());
+  if (Text* text = statusText_.Get()) {
+    std::string line = editor->Status();
+    if (const auto& problem = document.Problem()) {
+      line += (line.empty() ? "" : "  |  ") + std::string("check: ") + problem->path + ": " + problem->message;
+    } else {
+      line += (line.empty() ? "" : "  |  ") + std::string("the level passes the loader's checks");
+    }
+    text->SetText(line);
+  }
   if (Button* b = undo_.Get()) b->SetInteractable(document.CanUndo());
   if (Button* b = redo_.Get()) b->SetInteractable(document.CanRedo());
   for (const Handle<Button>& b : needsSelection_) {

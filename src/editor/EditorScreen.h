@@ -29,6 +29,9 @@ inline constexpr float PALETTE_HEIGHT = 124.0f;
 inline constexpr float STATUS_HEIGHT = 30.0f;
 inline constexpr float PANEL_WIDTH = 252.0f;
 
+// The look of a button that shows a label: face and lip colours, label, its colour and size.
+ButtonLook LabelLook(Color face, Color lip, std::string label, Color content, float labelSize, float corner = HUD_CORNER);
+
 class EditorScreen : public Component {
  public:
   LevelEditor* editor = nullptr;

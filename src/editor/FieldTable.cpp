@@ -41,6 +41,8 @@ std::string NumberText(float value) {
   return ec == std::errc{} ? std::string(buffer, end) : std::to_string(value);
 }
 
+std::string InkText(float ink) { return NumberText(std::round(ink * 100.0f) / 100.0f); }
+
 std::string FieldSpec::LimitText() const {
   if (kind != FieldKind::Number && kind != FieldKind::Integer) return {};
   if (low == 0.0 && high == 0.0) return {};

@@ -47,5 +47,7 @@ const FieldSpec* FindField(const std::vector<FieldSpec>& fields, std::string_vie
 
 // A number as the shortest text that reads back as the same float ("0.1", "-2.5", "3").
 std::string NumberText(float value);
+// Ink as the HUD's figures show it: two decimals at most ("17.8", "5.65").
+std::string InkText(float ink);
 
 }  // namespace inkleap

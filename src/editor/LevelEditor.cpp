@@ -12,6 +12,7 @@
 #include "editor/TextField.h"
 #include "menu/MenuController.h"
 #include "menu/ScreenFit.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -25,6 +26,7 @@
 #include "play/format/LevelFileIO.h"
 #include "play/format/LevelLimits.h"
 #include "scene/Controller.h"
+#include "ui/AppQuit.h"
 #include "ui/BackButton.h"
 
 namespace inkleap {
@@ -39,7 +41,10 @@ constexpr int LOOSE_LEVEL_NUMBER = 6;
 // Room around the field in the view, units.
 constexpr float VIEW_MARGIN = 0.35f;
 
-GameController* Game() { return GameController::Instance; }
+// The level-play controller, also before it first showed (and woke).
+GameController* Game(const Scene& scene) {
+  return GameController::Instance ? GameController::Instance : scene.FindComponent<GameController>(true);
+}
 
 GameObject* CameraRig(Scene& scene) { return scene.Find("CameraRig"); }
 
@@ -82,18 +87,14 @@ LevelData LevelEditor::PlaysAs() const {
   return LevelData{LOOSE_LEVEL_NUMBER, GameMode::normal, nullptr};
 }
 
-Result<void> LevelEditor::Open(std::string_view target) {
-  if (IsOpen() && document_->Dirty() && target != "new") {
-    // Opening another level would lose the changes: the author saves or closes first.
-    SetStatus("this level has unsaved changes: save it, or close the editor to let them go");
+Result<void> LevelEditor::Open(std::string_view target, bool discard) {
+  if (IsOpen() && document_->Dirty() && !discard) {
+    // Opening another level would lose the changes: the author saves or lets them go first.
+    SetStatus("this level has unsaved changes: save it first, or open with discard");
     return Error{status_};
   }
   std::unique_ptr<LevelDocument> document;
   if (target.empty() || target == "new") {
-    if (IsOpen() && document_->Dirty()) {
-      SetStatus("this level has unsaved changes: save it, or close the editor to let them go");
-      return Error{status_};
-    }
     document = std::make_unique<LevelDocument>();
   } else {
     LevelCatalogue* catalogue = GetScene().Services().Find<LevelCatalogue>();
@@ -112,7 +113,7 @@ Result<void> LevelEditor::Open(std::string_view target) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    Result<LevelFile> level = ParseLevelFile(text.str(), file.string(), LevelRules{});
+    Result<LevelFile> level = ParseLevelFileUnchecked(text.str(), file.string());
     if (!level) {
       SetStatus(level.ErrorMessage());
       return Error{status_};
@@ -166,6 +167,10 @@ void LevelEditor::Close(bool discard) {
     std::erase_if(BackButton::Instance->listenners, [this](const Handle<Component>& h) { return h.Get() == this; });
     BackButton::Instance->Done();
   }
+  if (settings_.quitOnClose) {
+    if (IAppQuit* quit = GetScene().Services().Find<IAppQuit>()) quit->Quit();
+    return;
+  }
   // Back where the editor was opened from: the menu, or the level the game would start in.
   if (Controller::Instance) Controller::Instance->PrepareMenu(false);
 }
@@ -192,7 +197,7 @@ void LevelEditor::OnBack() {
 }
 
 void LevelEditor::ShowPreview() {
-  GameController* game = Game();
+  GameController* game = Game(GetScene());
   if (!game || !game->levelGenerator) return;
   const LevelData as = PlaysAs();
   game->levelGenerator->SetTestLevel(as, std::make_shared<const LevelFile>(BuildablePart(document_->Level())));
@@ -208,7 +213,7 @@ void LevelEditor::ShowPreview() {
 }
 
 void LevelEditor::HidePlay() {
-  GameController* game = Game();
+  GameController* game = Game(GetScene());
   if (!game) return;
   if (BackButton::Instance && BackButton::Instance->Top() == game) BackButton::Instance->Back(false);
   if (DrawingManager* drawing = game->drawingManager) drawing->ClearLineList();
@@ -222,11 +227,6 @@ void LevelEditor::HidePlay() {
 
 void LevelEditor::DocumentChanged() {
   previewStale_ = true;
-  if (const std::optional<LevelProblem>& problem = document_->Problem()) {
-    status_ = problem->path + ": " + problem->message;
-  } else if (status_.empty() || status_.starts_with("content.") || status_.find(": ") != std::string::npos) {
-    status_ = "the level passes the loader's checks";
-  }
   selection_ = ValidSelection();
   if (screen_) screen_->Refresh();
 }
@@ -282,7 +282,7 @@ void LevelEditor::Update() {
   if (mode_ == Mode::Closed) return;
   if (mode_ == Mode::Testing) {
     // A retry clears the strokes: the attempt's own strokes start again.
-    if (DrawingManager* drawing = Game() ? Game()->drawingManager : nullptr; drawing && drawing->lineList.empty()) {
+    if (DrawingManager* drawing = Game(GetScene()) ? Game(GetScene())->drawingManager : nullptr; drawing && drawing->lineList.empty()) {
       attemptStrokes_.clear();
     }
   }
@@ -297,7 +297,9 @@ void LevelEditor::LateUpdate() {
   FitView();
   // The level holds still while it is edited, and the pointer edits instead of drawing.
   GetTime().SetTimeScale(0.0f);
-  if (GameController* game = Game(); game && game->ui) game->ui->canPress = false;
+  // The banner strip would cover the palette.
+  if (IAdNetwork* ads = GetScene().Services().Find<IAdNetwork>(); ads && ads->IsBannerShown()) ads->HideBanner();
+  if (GameController* game = Game(GetScene()); game && game->ui) game->ui->canPress = false;
 }
 
 }  // namespace inkleap

@@ -38,6 +38,8 @@ struct EditorSettings {
   std::filesystem::path dataDir;
   // The simulator that grades a level (`inkleap-sim grade`); empty: no grading here.
   std::filesystem::path simulator;
+  // Closing the editor ends the program (it was started as the editor, not from the game).
+  bool quitOnClose = false;
 };
 
 // What the pointer is doing on the level.
@@ -65,8 +67,9 @@ class LevelEditor : public Component, public ITestPlayHost, public IOnBack {
   static LevelEditor& Create(Scene& scene, EditorSettings settings);
 
   // Opens `target` for editing: "" or "new" a blank level, a catalogue name ("normal/7") or the
-  // path of a level file; an unreadable file leaves the editor as it was.
-  Result<void> Open(std::string_view target);
+  // path of a level file; an unreadable file leaves the editor as it was. Unsaved changes are
+  // kept (and the level not opened) unless `discard`.
+  Result<void> Open(std::string_view target, bool discard = false);
   // Leaves the editor: asks first while the level has unsaved changes, unless `discard`.
   void Close(bool discard = false);
   Mode GetMode() const { return mode_; }

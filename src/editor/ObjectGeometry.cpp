@@ -249,10 +249,12 @@ std::vector<Vec2> EditablePoints(const LevelFile& level, ObjectRef ref) {
     const std::vector<Vec2>* world = nullptr;
     CollectPoints(def, local, world);
     std::vector<Vec2> out;
-    if (local) {
-      float rotation = 0.0f;
-      if constexpr (HasRotation<Def>) rotation = def.rotation;
-      for (Vec2 p : *local) out.push_back(def.position + Rotate(p, rotation));
+    if constexpr (HasPosition<Def>) {
+      if (local) {
+        float rotation = 0.0f;
+        if constexpr (HasRotation<Def>) rotation = def.rotation;
+        for (Vec2 p : *local) out.push_back(def.position + Rotate(p, rotation));
+      }
     }
     if (world) out.insert(out.end(), world->begin(), world->end());
     return out;
@@ -266,14 +268,16 @@ void SetEditablePoint(LevelFile& level, ObjectRef ref, size_t index, Vec2 at) {
     std::vector<Vec2>* world = nullptr;
     CollectPoints(def, local, world);
     size_t i = index;
-    if (local) {
-      if (i < local->size()) {
-        float rotation = 0.0f;
-        if constexpr (HasRotation<Def>) rotation = def.rotation;
-        (*local)[i] = Rotate(at - def.position, -rotation);
-        return;
+    if constexpr (HasPosition<Def>) {
+      if (local) {
+        if (i < local->size()) {
+          float rotation = 0.0f;
+          if constexpr (HasRotation<Def>) rotation = def.rotation;
+          (*local)[i] = Rotate(at - def.position, -rotation);
+          return;
+        }
+        i -= local->size();
       }
-      i -= local->size();
     }
     if (world && i < world->size()) (*world)[i] = at;
   });

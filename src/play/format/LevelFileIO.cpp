@@ -80,7 +80,10 @@ Error Report(std::string_view fileName, const std::string& where, const std::str
 
 }  // namespace
 
-Result<LevelFile> ParseLevelFile(std::string_view json, std::string_view fileName, const LevelRules& rules) {
+namespace {
+
+// The document of a level's text, or the fault that stops it being one.
+Result<Json> ParseDocument(std::string_view json, std::string_view fileName) {
   Result<Json> document = Error{""};
   try {
     DocumentGuard guard;
@@ -96,6 +99,24 @@ Result<LevelFile> ParseLevelFile(std::string_view json, std::string_view fileNam
     DebugLog(error.message);
     return error;
   }
+  return document;
+}
+
+}  // namespace
+
+Result<LevelFile> ParseLevelFileUnchecked(std::string_view json, std::string_view fileName) {
+  Result<Json> document = ParseDocument(json, fileName);
+  if (!document) return Error{document.ErrorMessage()};
+  try {
+    return ReadLevel(*document);
+  } catch (const LevelFault& fault) {
+    return Report(fileName, fault.path, fault.message);
+  }
+}
+
+Result<LevelFile> ParseLevelFile(std::string_view json, std::string_view fileName, const LevelRules& rules) {
+  Result<Json> document = ParseDocument(json, fileName);
+  if (!document) return Error{document.ErrorMessage()};
   try {
     LevelFile level = ReadLevel(*document);
     CheckLevel(level, rules);

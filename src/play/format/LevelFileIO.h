@@ -23,6 +23,11 @@ Result<LevelFile> LoadLevelFile(const std::filesystem::path& file, const LevelRu
 // Parses and checks the JSON text of a level; `fileName` only names the file in messages.
 Result<LevelFile> ParseLevelFile(std::string_view json, std::string_view fileName, const LevelRules& rules = {});
 
+// Parses the JSON text of a level and checks its fields, types and names, but not its content
+// (shapes, ranges, bounds, references): what the level editor opens, to show those faults on the
+// objects they concern.
+Result<LevelFile> ParseLevelFileUnchecked(std::string_view json, std::string_view fileName);
+
 // Checks a level built in code (shapes, ranges, field bounds, references) as the loader would.
 Result<void> ValidateLevelFile(const LevelFile& level, std::string_view fileName, const LevelRules& rules = {});
 
