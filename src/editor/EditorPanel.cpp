@@ -132,7 +132,8 @@ void EditorScreen::RebuildPanelRows() {
       AddPlacedLabel(row, "Limits", limits, {.size = 9, .color = palette_.textMuted, .horizontal = HorizontalAlign::Left},
                      {0, 0}, {0, 0}, {0, 1}, {KEY_WIDTH, 12});
     }
-    const bool steps = !field.readOnly && field.kind != FieldKind::Text && field.kind != FieldKind::IndexList;
+    const bool steps = !field.readOnly && (field.kind == FieldKind::Number || field.kind == FieldKind::Integer ||
+                                            field.kind == FieldKind::Enum);
     const float valueWidth = width - KEY_WIDTH - (steps ? 2 * STEP_WIDTH + 4 : 0);
     GameObject& valueBox = AddRect(row, "Value", {0, 0.5f}, {0, 0.5f}, {KEY_WIDTH + (steps ? STEP_WIDTH + 2 : 0), 0},
                                    {valueWidth, ROW_HEIGHT - 8});
