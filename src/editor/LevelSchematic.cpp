@@ -8,7 +8,7 @@
 #include "editor/ObjectVisit.h"
 #include "platform/graphics/RenderContext.h"
 #include "play/format/LevelLimits.h"
-#include "scene/Controller.h"
+#include "theme/SceneTheme.h"
 
 namespace inkleap {
 
@@ -26,8 +26,8 @@ constexpr Color SPRING = Color::FromRgb(0x37C26E);
 constexpr Color BEAM = Color::FromRgb(0xFF3B30);
 
 Color ClassColour(BlockType type, Color none) {
-  if (type == BlockType::None || !Controller::Instance) return none;
-  return Controller::Instance->ClassColor(static_cast<int>(type), none);
+  if (type == BlockType::None || !SceneTheme::Instance) return none;
+  return SceneTheme::Instance->ClassColor(static_cast<int>(type), none);
 }
 
 // The fill of an object and how see-through it is.
