@@ -209,10 +209,43 @@ Result<void> LevelEditor::SaveAs(std::string_view name) {
 
 Result<void> LevelEditor::Grade() {
   if (settings_.simulator.empty()) {
-    SetStatus("grading arrives with the simulator's grade command");
+    SetStatus("no grader beside this build (inkleap-sim)");
     return Error{status_};
   }
-  return Error{"not yet"};
+  if (grading_) {
+    SetStatus("the grader is still at work");
+    return Error{status_};
+  }
+  // The level as it stands, in a file of its own beside the player's levels.
+  std::error_code error;
+  std::filesystem::create_directories(settings_.dataDir, error);
+  const std::filesystem::path file = settings_.dataDir / "editor-grade.json";
+  if (Result<void> written = WriteFileAtomically(file, document_->Text()); !written) {
+    SetStatus(written.ErrorMessage());
+    return written;
+  }
+  Result<GradeRun> run = GradeRun::Start(settings_.simulator, file, settings_.dataDir / "editor-grade.out");
+  if (!run) {
+    SetStatus(run.ErrorMessage());
+    return Error{status_};
+  }
+  grading_.emplace(std::move(run).Value());
+  SetStatus("grading the level (about twenty seconds)...");
+  return {};
+}
+
+void LevelEditor::PollGrade() {
+  if (!grading_) return;
+  std::optional<Result<std::string>> done = grading_->Poll();
+  if (!done) return;
+  grading_.reset();
+  if (!*done) {
+    SetStatus(done->ErrorMessage());
+    if (screen_) screen_->ShowMessage("Grade", done->ErrorMessage());
+    return;
+  }
+  SetStatus("graded");
+  if (screen_) screen_->ShowMessage("Grade", done->Value());
 }
 
 }  // namespace inkleap

@@ -280,6 +280,7 @@ Vec2 LevelEditor::LevelToScreen(Vec2 level) const {
 
 void LevelEditor::Update() {
   if (mode_ == Mode::Closed) return;
+  PollGrade();
   if (mode_ == Mode::Testing) {
     // A retry clears the strokes: the attempt's own strokes start again.
     if (DrawingManager* drawing = Game(GetScene()) ? Game(GetScene())->drawingManager : nullptr; drawing && drawing->lineList.empty()) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/GradeRun.h"
 #include "editor/LevelDocument.h"
 #include "editor/ObjectEdits.h"
 #include "editor/ObjectKinds.h"
@@ -189,6 +190,8 @@ class LevelEditor : public Component, public ITestPlayHost, public IOnBack {
   struct Gesture;
   std::shared_ptr<Gesture> gesture_;
   bool pointerOnView_ = false;
+  std::optional<GradeRun> grading_;
+  void PollGrade();
 };
 
 }  // namespace inkleap

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/FieldTable.h"
+#include "editor/GradeRun.h"
 #include "editor/HintRecording.h"
 #include "editor/LevelDocument.h"
 #include "editor/ObjectEdits.h"
@@ -180,6 +181,24 @@ TEST(EditorRules, LevelNamesStayInTheirFolder) {
       {"trail ", false},      {".hidden", false}, {"1234567890123456789012345678901234567890", true},
       {"12345678901234567890123456789012345678901", false}};
   for (const auto& [name, ok] : cases) EXPECT_EQ(static_cast<bool>(CheckLevelName(name)), ok) << '"' << name << '"';
+}
+
+}  // namespace
+}  // namespace inkleap
+
+namespace inkleap {
+namespace {
+
+TEST(EditorGrade, FiguresOfTheGradersLine) {
+  const Result<std::string> figures = GradeFigures(
+      R"({"level":"x","hint":{"won":true,"medals":3,"ink":1.4,"maxInk":5},"unthinking":{"tries":240,"wins":3,)"
+      R"("threeMedalWins":0},"singleTouchWins":false,"sturdy":{"wins":7,"of":8},"gates":{"hint":true,"luck":true,)"
+      R"("medals":true,"touch":true,"shortcut":false,"sturdy":true},"pass":false,"seconds":21.5})");
+  ASSERT_TRUE(figures);
+  EXPECT_NE(figures.Value().find("unthinking strokes: 3 wins of 240"), std::string::npos) << figures.Value();
+  EXPECT_NE(figures.Value().find("sturdy: 7 of 8 (pass)"), std::string::npos) << figures.Value();
+  EXPECT_NE(figures.Value().find("some gate fails"), std::string::npos) << figures.Value();
+  EXPECT_FALSE(GradeFigures("normal/1 FAILED: no hint lines"));
 }
 
 }  // namespace
