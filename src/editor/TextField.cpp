@@ -35,7 +35,7 @@ void PopCharacter(std::string& text) {
 TextField* TextField::Focused() { return focused; }
 
 void TextField::CommitFocused() {
-  if (focused) focused->Commit();
+  if (focused) focused->Commit(false);
 }
 
 void TextField::CancelFocused() {
@@ -73,16 +73,18 @@ void TextField::Update() {
     }
   }
   if (changed) ShowText();
-  if (input->KeyPressed(keys::ENTER) || input->KeyPressed(keys::TAB)) Commit();
+  // Enter is an answer even when nothing was typed (a dialog's offered name).
+  if (input->KeyPressed(keys::ENTER)) Commit(true);
+  if (input->KeyPressed(keys::TAB)) Commit(false);
 }
 
-void TextField::Commit() {
+void TextField::Commit(bool always) {
   if (focused != this) return;
   focused = nullptr;
   const bool changed = typed_ != value_;
   value_ = typed_;
   ShowText();
-  if (changed && onCommit) onCommit(value_);
+  if ((changed || always) && onCommit) onCommit(value_);
 }
 
 void TextField::Cancel() {

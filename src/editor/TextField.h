@@ -23,7 +23,7 @@ class TextField : public Component {
   // Puts back the focused field's text and lets go of the keyboard.
   static void CancelFocused();
 
-  // Called with the text when it is committed and differs from what the field showed.
+  // Called with the text when it is committed and differs from what the field showed, or by Enter.
   std::function<void(const std::string&)> onCommit;
   Handle<Text> label;
 
@@ -40,7 +40,7 @@ class TextField : public Component {
   void OnDestroy() override;
 
  private:
-  void Commit();
+  void Commit(bool always);
   void Cancel();
   void ShowText();
 
