@@ -26,7 +26,7 @@ StandIns AddStandIns(LevelFile& level) {
   c.stars.push_back(StarDef{BlockType::None, away});
   added.stars = 1;
   StarBoxDef box;
-  box.position = {0.0f, STAR_BOX_LIMIT_BOTTOM + 0.5f};
+  box.position = {0.0f, 0.0f};  // a star box anywhere else on the field might restart the level
   c.starBoxes.push_back(box);
   added.starBoxes = 1;
   std::set<BlockType> ghostClasses;

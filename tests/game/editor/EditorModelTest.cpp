@@ -11,6 +11,7 @@
 #include "editor/ObjectGeometry.h"
 #include "editor/ObjectKinds.h"
 #include "editor/PlayerLevels.h"
+#include "editor/PreviewLevel.h"
 
 namespace inkleap {
 namespace {
@@ -199,6 +200,29 @@ TEST(EditorGrade, FiguresOfTheGradersLine) {
   EXPECT_NE(figures.Value().find("sturdy: 7 of 8 (pass)"), std::string::npos) << figures.Value();
   EXPECT_NE(figures.Value().find("some gate fails"), std::string::npos) << figures.Value();
   EXPECT_FALSE(GradeFigures("normal/1 FAILED: no hint lines"));
+}
+
+}  // namespace
+}  // namespace inkleap
+
+namespace inkleap {
+namespace {
+
+// The picture of a level being built keeps every object the game can build, whatever the level
+// still lacks (here: an idea, a way to collect the ghost, the goal's star boxes).
+TEST(EditorPreview, KeepsWhatTheGameCanBuild) {
+  LevelFile level = BlankLevel();
+  level.goal = Mode3Goal{2};
+  (void)PlaceObject(level, PlaceKind::Ghost, {0, 1});
+  (void)PlaceObject(level, PlaceKind::StarBox, {0, -1});
+  (void)PlaceObject(level, PlaceKind::Block, {1, 0});
+  level.content.blocks[0].density = -1;  // refused: left out of the picture
+  const LevelFile part = BuildablePart(level);
+  EXPECT_EQ(part.content.stars.size(), 1u);
+  EXPECT_EQ(part.content.starBoxes.size(), 1u);
+  EXPECT_TRUE(part.content.blocks.empty());
+  EXPECT_TRUE(part.content.drawAreas.empty()) << "the stand-ins of the checks are gone again";
+  EXPECT_FALSE(CheckLevel(part, false).has_value() && CheckLevel(part, false)->object.has_value());
 }
 
 }  // namespace
