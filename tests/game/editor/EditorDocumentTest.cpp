@@ -75,7 +75,8 @@ TEST(EditorDocument, EveryCatalogueLevelIsInItsStableForm) {
     Result<LevelFile> level = ParseLevelFileUnchecked(text, entry.path().string());
     ASSERT_TRUE(level) << level.ErrorMessage();
     LevelDocument document(std::move(level).Value(), entry.path(), text, "x");
-    EXPECT_FALSE(document.Dirty()) << entry.path() << " would change when saved unedited";
+    EXPECT_FALSE(document.Dirty()) << entry.path() << " would change when saved unedited: write it in the format's "
+                                        "stable form (open and save it with inkleap --edit)";
     EXPECT_FALSE(document.Problem()) << entry.path() << ": " << (document.Problem() ? document.Problem()->path + ": " + document.Problem()->message : "");
     ++levels;
   }
