@@ -102,11 +102,16 @@ constexpr std::pair<const char*, NavKey> NAV_KEYS[] = {
 
 std::string CheckKey(const std::vector<std::string>& args) {
   const std::string& name = args[0];
-  if (name == "back" || (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')) return "";
+  if (name == "back" || ParseKeyChord(name)) return "";
   for (const auto& [word, key] : NAV_KEYS) {
     if (name == word) return "";
   }
-  return "usage: key back | key backspace | key pageup | key pagedown | key home | key end | key LETTER (a to z)";
+  return "usage: key back | key backspace | key pageup | key pagedown | key home | key end | "
+         "key [ctrl+][shift+][alt+]KEY (KEY a to z, 0 to 9, space, enter, tab, delete, left, right, up, down)";
+}
+
+std::string CheckHold(const std::vector<std::string>& args) {
+  return args[0] == "none" || ParseKeyChord(args[0] + "+") ? "" : "usage: hold none | hold shift|ctrl|alt[+...]";
 }
 
 Parsed<float> WheelNotches(const std::string& arg) {
@@ -144,6 +149,41 @@ ScriptDriver::ValueCheck CheckWith(Parsed<T> (*parse)(const std::string&)) {
 }
 
 }  // namespace
+
+std::optional<KeyChord> ParseKeyChord(std::string_view text) {
+  KeyChord chord;
+  for (;;) {
+    const size_t plus = text.find('+');
+    if (plus == std::string_view::npos) break;
+    const std::string_view mod = text.substr(0, plus);
+    if (mod == "ctrl") {
+      chord.mods |= MOD_CTRL;
+    } else if (mod == "shift") {
+      chord.mods |= MOD_SHIFT;
+    } else if (mod == "alt") {
+      chord.mods |= MOD_ALT;
+    } else {
+      return std::nullopt;
+    }
+    text.remove_prefix(plus + 1);
+  }
+  if (text.empty()) return chord;  // modifiers only ("shift+")
+  if (text.size() == 1 && ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= '0' && text[0] <= '9'))) {
+    chord.key = text[0];
+    return chord;
+  }
+  static constexpr std::pair<std::string_view, char> NAMED[] = {
+      {"space", keys::SPACE}, {"enter", keys::ENTER}, {"tab", keys::TAB},   {"backspace", keys::BACKSPACE},
+      {"delete", keys::DELETE}, {"left", keys::LEFT}, {"right", keys::RIGHT}, {"up", keys::UP},
+      {"down", keys::DOWN}};
+  for (const auto& [name, key] : NAMED) {
+    if (text == name) {
+      chord.key = key;
+      return chord;
+    }
+  }
+  return std::nullopt;
+}
 
 void ScriptDriver::RegisterBuiltins() {
   Register(
@@ -197,7 +237,7 @@ void ScriptDriver::RegisterBuiltins() {
       },
       CheckNet);
   Register(
-      "key", 1, 1, "key back | key backspace | key pageup | key pagedown | key home | key end | key LETTER",
+      "key", 1, 1, "key back | key backspace | key pageup | key pagedown | key home | key end | key [ctrl+][shift+][alt+]KEY",
       [](ScriptDriver& d, const auto& args) {
         if (std::string wrong = CheckKey(args); !wrong.empty()) return ScriptError(wrong);
         if (args[0] == "back") {
@@ -210,10 +250,20 @@ void ScriptDriver::RegisterBuiltins() {
             return Ok();
           }
         }
-        d.GetEngine().Scripted().Key(args[0][0]);
+        const std::optional<KeyChord> chord = ParseKeyChord(args[0]);
+        d.GetEngine().Scripted().Key(chord->key, chord->mods);
         return Ok();
       },
       CheckKey);
+  Register(
+      "hold", 1, 1, "hold none | hold shift|ctrl|alt[+...]",
+      [](ScriptDriver& d, const auto& args) {
+        if (std::string wrong = CheckHold(args); !wrong.empty()) return ScriptError(wrong);
+        const std::optional<KeyChord> chord = args[0] == "none" ? KeyChord{} : ParseKeyChord(args[0] + "+");
+        d.GetEngine().Scripted().Hold(chord->mods);
+        return Ok();
+      },
+      CheckHold);
   Register(
       "focus", 1, 1, "focus off | focus on",
       [](ScriptDriver& d, const auto& args) {
@@ -386,6 +436,8 @@ void ScriptDriver::RegisterBuiltins() {
   });
   Register("key backspace", 0, 0, "key backspace", [](ScriptDriver& d, const auto&) {
     d.GetEngine().Scripted().Erase();
+    // Besides the erase a text field takes, the key itself (the editor deletes its selection).
+    d.GetEngine().Scripted().Key(keys::BACKSPACE);
     d.Frames(1);
     return Ok();
   });
