@@ -34,12 +34,19 @@ void DelayedCalls::RunDue() {
   if (running_) return;
   running_ = true;
   const double now = time_.TimeSinceStart() + 1e-6;
-  // Order by due time (stable, so equal times keep the order they were added in).
-  std::vector<size_t> due;
+  // Order by due time (stable, so equal times keep the order they were added in): an insertion
+  // sort into a kept buffer, as a call repeating every frame must not allocate.
+  std::vector<size_t>& due = due_;
+  due.clear();
   for (size_t i = 0; i < calls_.size(); ++i) {
     if (!calls_[i].cancelled && calls_[i].due <= now) due.push_back(i);
   }
-  std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return calls_[a].due < calls_[b].due; });
+  for (size_t k = 1; k < due.size(); ++k) {
+    const size_t index = due[k];
+    size_t j = k;
+    for (; j > 0 && calls_[index].due < calls_[due[j - 1]].due; --j) due[j] = due[j - 1];
+    due[j] = index;
+  }
   for (size_t i : due) {
     if (calls_[i].cancelled) continue;
     std::function<void()> call = calls_[i].call;  // the vector may grow while it runs

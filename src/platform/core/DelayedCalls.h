@@ -35,6 +35,7 @@ class DelayedCalls {
   };
   const Time& time_;
   std::vector<Call> calls_;
+  std::vector<size_t> due_;  // the calls due this frame, its memory kept
   bool running_ = false;
 };
 
