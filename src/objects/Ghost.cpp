@@ -8,6 +8,7 @@
 #include "objects/mechanisms/MoveablePlatform.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/ui/Animator.h"
@@ -29,8 +30,12 @@ Ghost& Ghost::Create(GameObject& parent, const GhostDef& def) {
   Ghost& ghost = object.AddComponent<Ghost>();
   ghost.type = def.type;
   BuildParts(object, ghost, "ghost");
-  // Its way points ride with it, so the stars holder keeps only stars.
-  if (def.path) MoveablePlatform::AddTo(object, object, *def.path);
+  // Its way points ride with it, so the stars holder keeps only stars. It moves as a kinematic
+  // body, as a platform does, so the blocks it drifts onto are met even when they rest asleep.
+  if (def.path) {
+    object.AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    MoveablePlatform::AddTo(object, object, *def.path);
+  }
   Animator& animator = ghost.sr->GetGameObject().AddComponent<Animator>();
   animator.SetTimeMode(TimeMode::Scaled);
   const auto startle = [&ghost](float t) { ghost.SetPicture(1.0f + STARTLE_SWELL * std::sin(PI * t), 1.0f); };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/objects/ObjectScene.h"
+#include "objects/Block.h"
 #include "objects/Ghost.h"
 #include "objects/mechanisms/MoveablePlatform.h"
 #include "platform/geometry/PathTween.h"
@@ -109,6 +110,19 @@ TEST(Ghost, FloatsAlongItsPathUntilItPops) {
   level.Wait(0.5);
   EXPECT_FALSE(ghost.GetGameObject().GetComponent<MoveablePlatform>()->IsEnabled());
   EXPECT_NEAR(ghost.GetTransform().Position().x, x, 1e-4f);
+}
+
+// A block that has come to rest, and fallen asleep, in a ghost's way is still met by the ghost.
+TEST(Ghost, MeetsABlockRestingInItsWay) {
+  ObjectScene level;
+  GameObject& holder = level.scene.CreateObject("StarHolder", level.content);
+  GameObject& block = level.Probe("Block", {1.5f, 0});
+  block.AddComponent<Block>().type = BlockType::Blue;
+  Ghost& ghost = Ghost::Create(holder, GhostDef{.type = BlockType::Blue, .position = {-1, 0},
+                                                .path = MovePathDef{.points = {{3, 0}}, .speed = 1, .pathType = PathType::Linear}});
+  level.Wait(1.0);
+  ASSERT_FALSE(block.GetComponent<Rigidbody2D>()->IsAwake());
+  EXPECT_TRUE(level.WaitUntil([&] { return ghost.isActivated; }, 3.0));
 }
 
 }  // namespace
