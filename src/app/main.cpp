@@ -14,6 +14,7 @@
 #include "app/EditorCommands.h"
 #include "app/WindowPlacement.h"
 #include "app/gallery/Gallery.h"
+#include "editor/EditorEntry.h"
 #include "editor/LevelEditor.h"
 #include "menu/GameLoader.h"
 #include "platform/notify/NotifyDue.h"
@@ -50,19 +51,31 @@ int StartupFailure(const Options& options, const std::string& message) {
   return 1;
 }
 
-// The level editor over the game's scene, on the level named with --edit (none: a new level).
-Result<void> BuildEditor(Engine& engine, const Options& options) {
-  if (Result<void> built = BuildGameScene(engine.GetScene(), GameOptions(options)); !built) return built;
+// Where the editor keeps the player's levels, and its grader: the simulator that ships beside the game.
+EditorSettings EditorSettingsFor(const Options& options) {
   EditorSettings settings;
   settings.dataDir = ResolveDataDirectory(options.engine.dataDir);
-  settings.quitOnClose = true;
-  // The grader is the simulator that ships beside the game.
   std::error_code error;
   const std::filesystem::path simulator =
       std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "inkleap-sim";
   if (!error && std::filesystem::exists(simulator)) settings.simulator = simulator;
+  return settings;
+}
+
+// The level editor over the game's scene, on the level named with --edit (none: a new level).
+Result<void> BuildEditor(Engine& engine, const Options& options) {
+  if (Result<void> built = BuildGameScene(engine.GetScene(), GameOptions(options)); !built) return built;
+  EditorSettings settings = EditorSettingsFor(options);
+  settings.quitOnClose = true;
   LevelEditor& editor = LevelEditor::Create(engine.GetScene(), settings);
   return editor.Open(*options.edit);
+}
+
+// The game's scene, with the settings panel's way into the editor.
+Result<void> BuildGame(Engine& engine, const Options& options, GameSceneOptions game) {
+  if (Result<void> built = BuildGameScene(engine.GetScene(), game); !built) return built;
+  AddEditorEntry(engine.GetScene(), EditorSettingsFor(options));
+  return {};
 }
 
 // The developer gallery, the level editor, a development start straight into a level, or the game behind its
@@ -71,12 +84,12 @@ Result<void> BuildEditor(Engine& engine, const Options& options) {
 Result<void> BuildScene(Engine& engine, const Options& options, bool& failed) {
   if (options.gallery) return BuildGallery(engine.GetScene());
   if (options.edit) return BuildEditor(engine, options);
-  if (options.level) return BuildGameScene(engine.GetScene(), GameOptions(options));
+  if (options.level) return BuildGame(engine, options, GameOptions(options));
   GameLoader& loader = CreateLoadingScreen(engine.GetScene());
   loader.load = [&engine, &options] {
     GameSceneOptions game = GameOptions(options);
     game.holdStartUp = true;
-    return BuildGameScene(engine.GetScene(), game);
+    return BuildGame(engine, options, game);
   };
   loader.activate = [&engine] { StartGameScene(engine.GetScene()); };
   loader.onFailure = [&engine, &options, &failed](const std::string& message) {

@@ -167,6 +167,9 @@ void LevelEditor::Close(bool discard) {
     std::erase_if(BackButton::Instance->listenners, [this](const Handle<Component>& h) { return h.Get() == this; });
     BackButton::Instance->Done();
   }
+  // The game the editor was opened from gets its banner back.
+  if (IAdNetwork* ads = GetScene().Services().Find<IAdNetwork>(); ads && bannerHidden_) ads->ShowBanner();
+  bannerHidden_ = false;
   if (settings_.quitOnClose) {
     if (IAppQuit* quit = GetScene().Services().Find<IAppQuit>()) quit->Quit();
     return;
@@ -299,7 +302,10 @@ void LevelEditor::LateUpdate() {
   // The level holds still while it is edited, and the pointer edits instead of drawing.
   GetTime().SetTimeScale(0.0f);
   // The banner strip would cover the palette.
-  if (IAdNetwork* ads = GetScene().Services().Find<IAdNetwork>(); ads && ads->IsBannerShown()) ads->HideBanner();
+  if (IAdNetwork* ads = GetScene().Services().Find<IAdNetwork>(); ads && ads->IsBannerShown()) {
+    ads->HideBanner();
+    bannerHidden_ = true;
+  }
   if (GameController* game = Game(GetScene()); game && game->ui) game->ui->canPress = false;
 }
 

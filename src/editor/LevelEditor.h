@@ -190,6 +190,8 @@ class LevelEditor : public Component, public ITestPlayHost, public IOnBack {
   struct Gesture;
   std::shared_ptr<Gesture> gesture_;
   bool pointerOnView_ = false;
+  // The editor hid the game's banner strip (it would cover the palette); closing shows it again.
+  bool bannerHidden_ = false;
   std::optional<GradeRun> grading_;
   void PollGrade();
 };

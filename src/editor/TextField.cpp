@@ -17,6 +17,9 @@ namespace {
 TextField* focused = nullptr;
 
 constexpr Color FIELD_FACE = Color::FromRgb(0xFFFFFF);
+// The field's edge, so a field reads as one on a white card too.
+constexpr Color FIELD_RIM = Color::FromRgb(0xC4C8D6);
+constexpr float FIELD_RIM_WIDTH = 1.5f;
 constexpr Color FIELD_TEXT = Color::FromRgb(0x33304D);
 // Where typing shows it goes.
 constexpr const char* CARET = "|";
@@ -108,7 +111,10 @@ void TextField::OnDestroy() {
 
 TextField& AddTextField(GameObject& parent, std::string name, float textSize) {
   GameObject& box = AddFill(parent, std::move(name));
-  AddRounded(box, FIELD_FACE, 8.0f).SetRaycastTarget(true);
+  AddRounded(box, FIELD_RIM, 8.0f).SetRaycastTarget(true);
+  GameObject& face = AddFill(box, "Face");
+  face.GetComponent<RectTransform>()->Stretch(FIELD_RIM_WIDTH);
+  AddRounded(face, FIELD_FACE, 8.0f - FIELD_RIM_WIDTH).SetRaycastTarget(false);
   Button& button = box.AddComponent<Button>();
   TextField& field = box.AddComponent<TextField>();
   LabelStyle style{.size = textSize, .color = FIELD_TEXT, .horizontal = HorizontalAlign::Left};
