@@ -3,7 +3,11 @@
 // a file.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +17,7 @@
 #include "editor/ObjectEdits.h"
 #include "editor/ObjectGeometry.h"
 #include "editor/ObjectKinds.h"
+#include "editor/PlayerLevels.h"
 #include "play/format/LevelFileIO.h"
 
 namespace inkleap {
@@ -113,6 +118,31 @@ TEST(EditorDocument, AtomicWritesLeaveNoHalfFile) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
   EXPECT_EQ(files, 1) << "no temporary file is left behind";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(EditorDocument, AKillDuringSavesLeavesAWholeFile) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "inkleap_editor_killed";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "level.json";
+  // Large enough that a write is often caught half done.
+  const std::string first(4 << 20, 'a'), second(4 << 20, 'b');
+  ASSERT_TRUE(WriteFileAtomically(file, first));
+  for (int round = 0; round < 3; ++round) {
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (int i = 0;; ++i) (void)WriteFileAtomically(file, i % 2 ? first : second);
+    }
+    ::usleep(static_cast<useconds_t>(30000 + 20000 * round));
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    const std::string kept = ReadText(file);
+    EXPECT_TRUE(kept == first || kept == second) << "a kill mid-save left " << kept.size() << " bytes";
+  }
+  // What a killed save leaves beside the level is never taken for one of the player's levels.
+  EXPECT_EQ(ListMyLevels(dir), std::vector<std::filesystem::path>{file});
   std::filesystem::remove_all(dir);
 }
 
