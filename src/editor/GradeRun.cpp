@@ -90,7 +90,15 @@ Result<std::string> GradeFigures(const std::string& jsonLine) {
   out << "a single tap or line wins: " << (g.value("singleTouchWins", false) ? "yes" : "no") << " (" << gate("touch")
       << ")\n";
   if (g.contains("solver") && g["solver"].is_object()) {
-    out << "cheapest win found: " << g["solver"].dump() << " (shortcut " << gate("shortcut") << ")\n";
+    const nlohmann::json& solver = g["solver"];
+    out << "cheapest win found: ";
+    if (solver.value("won", false)) {
+      out << "ink " << solver.value("ink", 0.0) << " of " << solver.value("maxInk", 0) << ", "
+          << solver.value("medals", 0) << " medals";
+    } else {
+      out << "none in " << solver.value("trials", 0) << " tries";
+    }
+    out << " (shortcut " << gate("shortcut") << ")\n";
   }
   out << "sturdy: " << sturdy.value("wins", 0) << " of " << sturdy.value("of", 0) << " (" << gate("sturdy") << ")\n";
   out << (g.value("pass", false) ? "every gate passes" : "some gate fails") << ", " << g.value("seconds", 0.0) << " s";

@@ -193,11 +193,15 @@ namespace {
 TEST(EditorGrade, FiguresOfTheGradersLine) {
   const Result<std::string> figures = GradeFigures(
       R"({"level":"x","hint":{"won":true,"medals":3,"ink":1.4,"maxInk":5},"unthinking":{"tries":240,"wins":3,)"
-      R"("threeMedalWins":0},"singleTouchWins":false,"sturdy":{"wins":7,"of":8},"gates":{"hint":true,"luck":true,)"
+      R"("threeMedalWins":0},"singleTouchWins":false,"solver":{"won":true,"ink":0.35,"maxInk":5,"medals":3,)"
+      R"("strokes":[[[0.2,2.1],[0.3,2.2]]]},"sturdy":{"wins":7,"of":8},"gates":{"hint":true,"luck":true,)"
       R"("medals":true,"touch":true,"shortcut":false,"sturdy":true},"pass":false,"seconds":21.5})");
   ASSERT_TRUE(figures);
   EXPECT_NE(figures.Value().find("unthinking strokes: 3 wins of 240"), std::string::npos) << figures.Value();
   EXPECT_NE(figures.Value().find("sturdy: 7 of 8 (pass)"), std::string::npos) << figures.Value();
+  EXPECT_NE(figures.Value().find("cheapest win found: ink 0.35 of 5, 3 medals (shortcut FAIL)"), std::string::npos)
+      << figures.Value();
+  EXPECT_EQ(figures.Value().find("[["), std::string::npos) << "the solver's strokes are no figure to read";
   EXPECT_NE(figures.Value().find("some gate fails"), std::string::npos) << figures.Value();
   EXPECT_FALSE(GradeFigures("normal/1 FAILED: no hint lines"));
 }
