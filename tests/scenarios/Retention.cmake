@@ -11,6 +11,12 @@ inkleap_scenario(shop_pen EXPECT shop_pen.out TWICE AGAIN shop_pen_again.script
   PREFS "^(TotalCoin|Pen[0-9]+|CurrentPen|Effect[0-9]+|CurrentEffect|FirstGame1?)$"
   SHOTS shop_pens.png shop_sorry.png shop_effects.png shop_coins.png shop_pen_stroke.png
   ARGS ${PLAY_LEVELS} --level hardest/1)
+# Every pen and every effect bought and drawn with, from a store given the coins for all of them.
+inkleap_scenario(shop_every_look EXPECT shop_every_look.out AGAIN shop_every_look_again.script
+  SQL "INSERT OR REPLACE INTO prefs VALUES ('TotalCoin', 'int', 10000)"
+  PREFS "^(TotalCoin|Pen[0-9]+|CurrentPen|Effect[0-9]+|CurrentEffect)$"
+  SHOTS pen_0.png pen_1.png pen_2.png pen_3.png pen_4.png pen_5.png pen_6.png effect_1.png effect_2.png effect_3.png effect_4.png effect_5.png effect_6.png effect_7.png
+  ARGS ${PLAY_LEVELS} --level hardest/1)
 # The spin wheel: a free spin, a spent button, a spin for a video.
 inkleap_scenario(spin_wheel EXPECT spin_wheel.out TWICE
   PREFS "^(TotalCoin|TotalHint|TotalSkip|Is_Last_Spin|Total_Time_To_Spin)$"

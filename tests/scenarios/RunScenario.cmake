@@ -1,8 +1,9 @@
 # Runs one scenario through the game headless, in a fresh data directory, and checks the exit code
 # and, when given, that the output equals an expected file, that two runs agree, and that the
-# screenshots it should write are there. With AGAIN the game is started a second time over the same
-# data directory with that script (a restart of the game), its output following the first run's;
-# SQL is run on the progress store between the two starts (sqlite3), as an outside change would be.
+# screenshots it should write are there (once every start has run). With AGAIN the game is started
+# a second time over the same data directory with that script (a restart of the game), its output
+# following the first run's; SQL is run on the progress store between the two starts (sqlite3), as
+# an outside change would be.
 #   -DINKLEAP=... -DWORK=... [-DSCRIPT=FILE] [-DARGS=a;b] [-DEXPECT_EXIT=N] [-DEXPECT_OUTPUT=FILE]
 #   [-DTWICE=ON] [-DSHOTS=a.png;b.png] [-DAGAIN=FILE [-DSQL=STATEMENTS -DSQLITE3=PROGRAM]]
 #   [-DPREFS=REGEX]
@@ -28,17 +29,22 @@ function(run_game tag script out_var)
   if(NOT code EQUAL EXPECT_EXIT)
     message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_EXIT}\nstdout:\n${out}\nstderr:\n${err}")
   endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(last_err "${err}" PARENT_SCOPE)
+endfunction()
+
+# The screenshots the scenario should write, once every start of the game has run.
+function(check_shots tag)
   foreach(shot ${SHOTS})
     set(file ${WORK}/${tag}/shots/${shot})
     if(NOT EXISTS ${file})
-      message(FATAL_ERROR "no screenshot ${file}\nstderr:\n${err}")
+      message(FATAL_ERROR "no screenshot ${file}\nstderr:\n${last_err}")
     endif()
     file(SIZE ${file} bytes)
     if(bytes LESS 1000)
       message(FATAL_ERROR "screenshot ${file} is only ${bytes} bytes")
     endif()
   endforeach()
-  set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
 function(run_once tag out_var)
@@ -56,6 +62,7 @@ function(run_once tag out_var)
     run_game(${tag} ${AGAIN} again)
     string(APPEND out "${again}")
   endif()
+  check_shots(${tag})
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
