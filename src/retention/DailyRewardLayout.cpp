@@ -3,6 +3,7 @@
 // check once claimed and a line in the state's colour; the OK button under them.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Animator.h"
@@ -29,18 +30,18 @@ constexpr float DAY_GAP = 10;
 constexpr float FIRST_ROW = -130;
 constexpr float SECOND_ROW = FIRST_ROW - DAY_SIZE.y - 16;
 
-// What the card shows: the prize's icon and its amount.
+// What the card shows: each prize's icon and its amount, side by side (day 7 brings three).
 struct Shown {
   std::string icon;
   std::string amount;
 };
 
-Shown ShownFor(const DayReward& day) {
-  if (day.hints > 0 && day.coins == 0) return {"hint", std::to_string(day.hints)};
-  if (day.skips > 0 && day.coins == 0) return {"skip", std::to_string(day.skips)};
-  std::string amount = std::to_string(day.TotalCoins());
-  if (day.hints > 0 || day.skips > 0) amount += " +" + std::to_string(day.hints) + " +" + std::to_string(day.skips);
-  return {day.TotalCoins() >= 400 ? "coin_stack" : "coin", amount};
+std::vector<Shown> ShownFor(const DayReward& day) {
+  std::vector<Shown> shown;
+  if (day.TotalCoins() > 0) shown.push_back({day.TotalCoins() >= 400 ? "coin_stack" : "coin", std::to_string(day.TotalCoins())});
+  if (day.hints > 0) shown.push_back({"hint", std::to_string(day.hints)});
+  if (day.skips > 0) shown.push_back({"skip", std::to_string(day.skips)});
+  return shown;
 }
 
 Reward& AddDay(GameObject& card, int index, Vec2 position, Vec2 size, const HudPalette& palette) {
@@ -49,14 +50,21 @@ Reward& AddDay(GameObject& card, int index, Vec2 position, Vec2 size, const HudP
   Reward& reward = day.AddComponent<Reward>();
   reward.title = &AddPlacedLabel(day, "Title", "DAY " + std::to_string(index + 1), HeadingStyle(20, palette.textDark),
                                  {0.5f, 1}, {0.5f, 1}, {0, -8}, {size.x - 8, 28});
-  const DayReward& prize = DAILY_REWARDS[static_cast<size_t>(index)];
-  const Shown shown = ShownFor(prize);
-  GameObject& icon = AddRect(day, "Prize", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {58, 58});
-  const bool glyph = shown.icon == "hint" || shown.icon == "skip";
-  AddIcon(icon, shown.icon, glyph ? palette.secondary : Color::White());
-  reward.rewardObj = &icon;
-  reward.coinText = &AddPlacedLabel(day, "Amount", shown.amount, HeadingStyle(20, palette.textDark), {0.5f, 0},
-                                    {0.5f, 0}, {0, 18}, {size.x - 6, 26});
+  const std::vector<Shown> prizes = ShownFor(DAILY_REWARDS[static_cast<size_t>(index)]);
+  const float slot = size.x / static_cast<float>(prizes.size());
+  for (size_t i = 0; i < prizes.size(); ++i) {
+    const Shown& shown = prizes[i];
+    const float x = slot * (static_cast<float>(i) + 0.5f) - size.x * 0.5f;
+    GameObject& icon = AddRect(day, "Prize", {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 4}, {58, 58});
+    const bool glyph = shown.icon == "hint" || shown.icon == "skip";
+    AddIcon(icon, shown.icon, glyph ? palette.secondary : Color::White());
+    Text& amount = AddPlacedLabel(day, "Amount", shown.amount, HeadingStyle(20, palette.textDark), {0.5f, 0},
+                                  {0.5f, 0}, {x, 18}, {slot - 6, 26});
+    if (i == 0) {
+      reward.rewardObj = &icon;
+      reward.coinText = &amount;
+    }
+  }
   GameObject& line = AddRect(day, "Line", {0.5f, 0}, {0.5f, 0}, {0, 6}, {size.x - 24, 6});
   reward.line = &AddRounded(line, palette.iconInk, 3);
   // The check of a claimed day.

@@ -31,8 +31,9 @@ constexpr float PAGE_BOTTOM = 24;
 constexpr float PAGE_SIDE = 22;
 constexpr float FRAME = 6;
 constexpr Vec2 TAB_SIZE{146, 58};
-constexpr float ROW_HEIGHT = 92;
-constexpr float ROW_GAP = 10;
+// Five rows and half of a sixth show, so the list tells that it goes on.
+constexpr float ROW_HEIGHT = 84;
+constexpr float ROW_GAP = 8;
 constexpr float ICON_DISC = 68;
 constexpr Vec2 PRICE_SIZE{118, 48};
 constexpr Vec2 TRACK_SIZE{84, 44};
