@@ -114,7 +114,7 @@ void BuildHeader(GameObject& frame, MenuController& menu, const HudPalette& pale
   GameObject& header = AddRect(frame, "Header", TOP, TOP, {0, 0}, {MenuFit::REFERENCE_WIDTH, HEADER_HEIGHT});
   header.GetComponent<RectTransform>()->SetAnchors({0, 1}, {1, 1});
   header.GetComponent<RectTransform>()->SetSizeDelta({0, HEADER_HEIGHT});
-  AddRounded(AddFill(header, "Band"), palette.panel.WithAlpha(0.96f), 0).SetRaycastTarget(true);
+  AddRounded(AddFill(header, "Band"), palette.panel, 0).SetRaycastTarget(true);
 
   parts.settingsButton = &AddRoundButton(header, "Settings", "settings", palette.quiet, palette.textDark, {0, 1},
                                          {24, -24}, 34);
@@ -176,7 +176,7 @@ void BuildFooter(GameObject& frame, MenuController& menu, const HudPalette& pale
   GameObject& footer = AddRect(frame, "Footer", BOTTOM, BOTTOM, {0, 0}, {MenuFit::REFERENCE_WIDTH, BOTTOM_HEIGHT});
   footer.GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 0});
   footer.GetComponent<RectTransform>()->SetSizeDelta({0, BOTTOM_HEIGHT});
-  AddRounded(AddFill(footer, "Band"), palette.panel.WithAlpha(0.96f), 0).SetRaycastTarget(true);
+  AddRounded(AddFill(footer, "Band"), palette.panel, 0).SetRaycastTarget(true);
   ButtonLook side;
   side.face = palette.quiet;
   side.lip = palette.quietShade;
