@@ -29,6 +29,9 @@ constexpr Vec2 BOTTOM{0.5f, 0};
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr float HEADER_HEIGHT = MenuFit::HEADER_HEIGHT;
 constexpr float BOTTOM_HEIGHT = MenuFit::FOOTER_HEIGHT;
+// How far the background and the header's and footer's bands reach past the menu's sides, menu
+// units: across any window the menu sits in the middle of (a 32:9 screen leaves about 840).
+constexpr float SIDE_REACH = 1500.0f;
 constexpr Vec2 MODE_BUTTON_SIZE{74, 34};
 constexpr float JUMP_SIZE = 30.0f;
 
@@ -110,11 +113,18 @@ void BuildGrid(GameObject& content, MenuController& menu, const HudPalette& pale
   menu.levelButtonManager = &grid;
 }
 
+// A white band behind a bar of the menu, reaching across the whole window.
+GameObject& AddBand(GameObject& bar) {
+  GameObject& band = AddFill(bar, "Band");
+  band.GetComponent<RectTransform>()->SetOffsets({-SIDE_REACH, 0}, {SIDE_REACH, 0});
+  return band;
+}
+
 void BuildHeader(GameObject& frame, MenuController& menu, const HudPalette& palette, MainMenuParts& parts) {
   GameObject& header = AddRect(frame, "Header", TOP, TOP, {0, 0}, {MenuFit::REFERENCE_WIDTH, HEADER_HEIGHT});
   header.GetComponent<RectTransform>()->SetAnchors({0, 1}, {1, 1});
   header.GetComponent<RectTransform>()->SetSizeDelta({0, HEADER_HEIGHT});
-  AddRounded(AddFill(header, "Band"), palette.panel, 0).SetRaycastTarget(true);
+  AddRounded(AddBand(header), palette.panel, 0).SetRaycastTarget(true);
 
   parts.settingsButton = &AddRoundButton(header, "Settings", "settings", palette.quiet, palette.textDark, {0, 1},
                                          {24, -24}, 34);
@@ -176,7 +186,7 @@ void BuildFooter(GameObject& frame, MenuController& menu, const HudPalette& pale
   GameObject& footer = AddRect(frame, "Footer", BOTTOM, BOTTOM, {0, 0}, {MenuFit::REFERENCE_WIDTH, BOTTOM_HEIGHT});
   footer.GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 0});
   footer.GetComponent<RectTransform>()->SetSizeDelta({0, BOTTOM_HEIGHT});
-  AddRounded(AddFill(footer, "Band"), palette.panel, 0).SetRaycastTarget(true);
+  AddRounded(AddBand(footer), palette.panel, 0).SetRaycastTarget(true);
   ButtonLook side;
   side.face = palette.quiet;
   side.lip = palette.quietShade;
@@ -246,7 +256,7 @@ MainMenuParts CreateMainMenu(Scene& scene, Exit* exit) {
 
   GameObject& frame = AddRect(root, "Frame", CENTRE, CENTRE, {0, 0}, {MenuFit::REFERENCE_WIDTH, 613});
   menu.rectTransform = frame.GetComponent<RectTransform>();
-  GameObject& background = AddFill(frame, "Background", -400);
+  GameObject& background = AddFill(frame, "Background", -SIDE_REACH);
   menu.backGroundImage = &background.AddComponent<Image>();
 
   GameObject& view = AddFill(frame, "Scroll");

@@ -26,17 +26,25 @@ void MenuFit::Fit(Vec2 canvasUnits, Vec2 pixels) {
   MenuController* menu = GetGameObject().GetComponent<MenuController>();
   RectTransform* frame = menu ? menu->rectTransform.Get() : nullptr;
   if (!frame || canvasUnits.x <= 0 || canvasUnits.y <= 0) return;
-  const float width = FitScreen(pixels).menuWidth;
-  const float scale = canvasUnits.x / width;
   inset_ = BannerInset();
+  const float height = canvasUnits.y - inset_;
+  float width = FitScreen(pixels).menuWidth;
+  float scale = canvasUnits.x / width;
+  // A window wider than the squarest tablet (a desktop window, a landscape screen) would stretch
+  // the menu until the header and footer left no room for the list: it keeps that tablet's column
+  // in the middle instead, as tall as the window, with the background on either side.
+  if (height > 0 && canvasUnits.x / height > WIDEST_ASPECT) {
+    width = WIDE_MENU_WIDTH;
+    scale = height / (width / WIDEST_ASPECT);
+  }
   // Hung from the top of the screen, above the banner strip when there is one.
   frame->SetAnchors({0.5f, 1}, {0.5f, 1});
   frame->SetPivot({0.5f, 1});
   frame->SetAnchoredPosition({0, 0});
-  frame->SetSizeDelta({width, (canvasUnits.y - inset_) / scale});
+  frame->SetSizeDelta({width, height / scale});
   frame->GetTransform().SetLocalScale({scale, scale});
   // The list's own height: what the header and the footer leave of the menu.
-  menu->topHeight = (canvasUnits.y - inset_) / scale - HEADER_HEIGHT - FOOTER_HEIGHT;
+  menu->topHeight = height / scale - HEADER_HEIGHT - FOOTER_HEIGHT;
   fittedCanvas_ = canvasUnits;
 }
 

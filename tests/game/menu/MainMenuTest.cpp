@@ -6,10 +6,12 @@
 
 #include "menu/LevelButtonManager.h"
 #include "menu/MenuController.h"
+#include "menu/MenuFit.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/ScriptedClock.h"
 #include "platform/services/ScriptedNetworkStatus.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefInfo.h"
 #include "game/scene/SceneTestSupport.h"
@@ -75,6 +77,24 @@ TEST_F(MainMenuFixture, AFingerOnTheScreenStopsAJump) {
   EXPECT_LT(stopped, 525 * 14.0f);
   engine_->Scripted().Up({30, 700});
   Frames(2);
+}
+
+TEST_F(MainMenuFixture, EveryWindowShapeLeavesTheListItsRoom) {
+  Start();
+  MenuFit& fit = *Menu().GetGameObject().GetComponent<MenuFit>();
+  RectTransform& frame = *Menu().rectTransform;
+  // Window pixels; the canvas follows the width of windows narrower than 9:16, else the height.
+  const Vec2 windows[] = {{540, 960}, {1080, 2340}, {768, 1024}, {1200, 700}, {1920, 1080}, {1600, 450}};
+  for (const Vec2 pixels : windows) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(pixels.x)) + " x " + std::to_string(static_cast<int>(pixels.y)));
+    const float aspect = pixels.x / pixels.y;
+    const Vec2 canvas = aspect > 540.0f / 960.0f ? Vec2{960 * aspect, 960} : Vec2{540, 540 / aspect};
+    fit.Fit(canvas, pixels);
+    const float scale = frame.GetTransform().LocalScale().x;
+    EXPECT_LE(frame.Size().x * scale, canvas.x + 0.5f) << "the menu fits across the window";
+    EXPECT_LE(frame.Size().y * scale, canvas.y + 0.5f) << "and down it";
+    EXPECT_GT(Menu().topHeight, 300.0f) << "the header and footer leave the list most of the menu";
+  }
 }
 
 TEST_F(MainMenuFixture, AFreshInstallHasAFreeSpinWaiting) {
