@@ -14,6 +14,7 @@
 #include "editor/LevelEditor.h"
 #include "editor/PlayerLevels.h"
 #include "editor/TextField.h"
+#include "effects/EffectManager.h"
 #include "menu/ScreenFit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -129,6 +130,8 @@ void LevelEditor::EndTest() {
     if (game->ui) ShowHintAndSkip(*game->ui, true);
   }
   HidePlay();
+  // The win's fireworks would go on over the level being edited.
+  if (EffectManager::Instance) EffectManager::Instance->StopAll();
   mode_ = Mode::Editing;
   EnterEditing();
   if (lastTest_) {

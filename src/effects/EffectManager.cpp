@@ -64,4 +64,16 @@ void EffectManager::FireWork() {
   for (ParticleSystem* system : fireworks) system->Play();
 }
 
+void EffectManager::StopAll() {
+  for (ParticleSystem* system : fireworks) {
+    system->Stop();
+    system->Clear();
+  }
+  for (auto& [type, pool] : effectList) {
+    for (EffectAbstract* effect : pool) {
+      if (effect->IsActive()) effect->Deactive();
+    }
+  }
+}
+
 }  // namespace inkleap

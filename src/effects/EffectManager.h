@@ -63,6 +63,9 @@ class EffectManager : public Component {
   EffectAbstract* GetEffect(EffectType type);
   // Plays every win-firework particle system.
   void FireWork();
+  // Ends every effect on show at once: the fireworks stop with their particles gone, and every
+  // busy pooled instance is hidden (a level left for the editor leaves nothing flying).
+  void StopAll();
 
  protected:
   void Awake() override;

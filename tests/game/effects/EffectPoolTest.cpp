@@ -126,6 +126,21 @@ TEST(EffectPool, FireWorkPlaysEveryShell) {
   for (ParticleSystem* shell : s.manager.fireworks) EXPECT_GT(shell->ParticleCount(), 0);
 }
 
+TEST(EffectPool, StopAllLeavesNothingOnShow) {
+  PoolScene s;
+  s.manager.FireWork();
+  EffectAbstract* burst = s.manager.GetEffect(EffectType::Explode);
+  ASSERT_NE(burst, nullptr);
+  burst->Active({0, 0}, PINK);
+  s.Frames(20);
+  s.manager.StopAll();
+  for (ParticleSystem* shell : s.manager.fireworks) EXPECT_EQ(shell->ParticleCount(), 0);
+  EXPECT_FALSE(burst->IsActive());
+  s.Frames(60);
+  for (ParticleSystem* shell : s.manager.fireworks) EXPECT_EQ(shell->ParticleCount(), 0) << "a stopped shell went on";
+  EXPECT_EQ(s.manager.GetEffect(EffectType::Explode), burst) << "a stopped effect is idle for the next request";
+}
+
 TEST(EffectPool, FirstManagerWinsAndLeavesTheSeatWhenDestroyed) {
   PoolScene s;
   EffectManager& second = EffectManager::Create(s.scene);
