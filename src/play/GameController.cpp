@@ -57,6 +57,10 @@ bool GameController::CanPlay(const LevelData& levelData) {
   return levelGenerator && levelGenerator->GetLevelMap(levelData) != nullptr;
 }
 
+bool GameController::PastTheLastLevel(const LevelData& levelData) const {
+  return levelGenerator && levelData.level > levelGenerator->PlayableLevels(levelData.mode);
+}
+
 LevelMap* GameController::CurrentLevelMap() const {
   return levelGenerator ? levelGenerator->selectedLevelMap : nullptr;
 }

@@ -124,6 +124,11 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   bool HasNextLevel() const;
   // `levelData` has a level map (its file loads); callers check before leaving where they are.
   bool CanPlay(const LevelData& levelData);
+  // `levelData` lies past the mode's last level file (opened by the menu, a day that has come
+  // before its level was made, say).
+  bool PastTheLastLevel(const LevelData& levelData) const;
+  // The message box at the end of `mode`: more levels are on their way.
+  void ShowEndOfMode(GameMode mode);
 
  protected:
   void Awake() override;
@@ -143,8 +148,6 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   void GrantFreeHint();
   // Sound, flash and the prepare wait of the level now selected.
   void NextLevelTransition();
-  // The message box at the end of `mode`.
-  void ShowEndOfMode(GameMode mode);
   // Back to the menu: through the app root, or on our own when the scene has none.
   void PrepareMenu();
   // Shows `object` when `shown`, hides it otherwise.

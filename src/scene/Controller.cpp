@@ -187,8 +187,12 @@ void Controller::ActiveGame(const LevelData& levelData) {
     return;
   }
   GameController* game = gameController.Get();
-  // A level whose file is missing or broken keeps the player where they are (its load logged why).
-  if (game && !game->CanPlay(levelData)) return;
+  // A level whose file is missing or broken keeps the player where they are (its load logged why);
+  // one past the mode's last file (a daily day come before its level) says more are coming.
+  if (game && !game->CanPlay(levelData)) {
+    if (game->PastTheLastLevel(levelData)) game->ShowEndOfMode(levelData.mode);
+    return;
+  }
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SFX::openGame, OPEN_GAME_VOLUME);
   if (menuController) menuController->Hide();
   if (game) {

@@ -32,11 +32,11 @@ inkleap_scenario(gift_box EXPECT gift_box.out TWICE AGAIN gift_box_again.script
   SHOTS gift_idle.png ARGS ${PLAY_LEVELS} --level hardest/1)
 
 # The daily challenge on the scripted clock: a day played, the next counting down and opening a day
-# later, and offline a clock set ahead or back opening nothing early (SCENE levels of their own:
-# tests/fixtures/levels/daily).
+# later, offline a clock set ahead or back opening nothing early, and a day come before its level
+# saying more are coming (levels of their own: tests/fixtures/levels/daily).
 set(DAILY_LEVELS --levels ${CMAKE_SOURCE_DIR}/tests/fixtures/levels/daily)
 inkleap_scenario(daily_challenge EXPECT daily_challenge.out TWICE
-  SHOTS daily_grid.png daily_countdown.png daily_offline_ahead.png ARGS ${DAILY_LEVELS})
+  SHOTS daily_grid.png daily_countdown.png daily_offline_ahead.png daily_no_level_yet.png ARGS ${DAILY_LEVELS})
 # The daily notice of a day finished in the night waits for the morning.
 inkleap_scenario(notify_daily_night EXPECT notify_daily_night.out ARGS ${DAILY_LEVELS})
 # The menu's shop and wheel buttons, the free spin's countdown, the settings' reminders switch.
