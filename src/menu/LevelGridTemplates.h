@@ -20,7 +20,8 @@ inline constexpr float GRID_SPAN = 234.0f;
 ObjectTemplate NormalButtonTemplate(const HudPalette& palette);
 ObjectTemplate HardestButtonTemplate(const HudPalette& palette);
 ObjectTemplate ThemedButtonTemplate(const HudPalette& palette);
-// The daily challenge's default face; its own button class replaces this template.
+// A day of the daily challenge (DailyChallengeLevelButton): "day N" and its medals on the left,
+// "completed", "READY" or the countdown on the right, the players counter in the corner.
 ObjectTemplate DailyButtonTemplate(const HudPalette& palette);
 // A chapter header (ChapterInfo) and a hardest chapter's lock (ChapterLockPanel).
 ObjectTemplate ChapterHeaderTemplate(const HudPalette& palette);
