@@ -20,6 +20,16 @@ namespace inkleap {
 
 namespace {
 
+// A spent lip button's face and lip.
+constexpr Color SPENT_FACE{0.7f, 0.7f, 0.7f, 1.0f};
+constexpr Color SPENT_LIP{0.55f, 0.55f, 0.57f, 1.0f};
+
+// A lip button's own colours, kept while it shows greyed.
+class LipButtonColors : public Component {
+ public:
+  Color face, lip;
+};
+
 // Seconds of a frame's pop-in and of its closing clip.
 constexpr float FRAME_OPEN_SECONDS = 0.35f;
 constexpr float FRAME_CLOSE_SECONDS = 0.25f;
@@ -148,6 +158,23 @@ Button& AddLipButton(GameObject& parent, std::string name, const ButtonLook& loo
     }
   }
   return button;
+}
+
+void ShowLipButtonAvailable(Button& button, bool available) {
+  GameObject& object = button.GetGameObject();
+  Image* lip = object.GetComponent<Image>();
+  GameObject* faceObject = object.Find("Face");
+  Image* face = faceObject ? faceObject->GetComponent<Image>() : nullptr;
+  if (!lip || !face) return;
+  LipButtonColors* own = object.GetComponent<LipButtonColors>();
+  if (!own) {
+    if (available) return;
+    own = &object.AddComponent<LipButtonColors>();
+    own->face = face->GetColor();
+    own->lip = lip->GetColor();
+  }
+  face->SetColor(available ? own->face : SPENT_FACE);
+  lip->SetColor(available ? own->lip : SPENT_LIP);
 }
 
 Badge AddBadge(GameObject& parent, const HudPalette& palette) {

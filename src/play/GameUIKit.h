@@ -83,6 +83,10 @@ struct ButtonLook {
 Button& AddLipButton(GameObject& parent, std::string name, const ButtonLook& look, Vec2 anchor, Vec2 pivot,
                      Vec2 position, Vec2 size);
 
+// Greys a lip button's face and lip while it cannot be pressed (`available` false), and gives it
+// back the colours it had when it was first greyed; its interactable switch is the caller's.
+void ShowLipButtonAvailable(Button& button, bool available);
+
 // A round count badge in the top-right corner of `parent`: the badge object and its number.
 struct Badge {
   GameObject* holder = nullptr;

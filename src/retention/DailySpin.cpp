@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/GameUIKit.h"
 #include "progress/PrefInfo.h"
 #include "results/PrizeGrant.h"
 #include "results/RewardEffect.h"
@@ -99,7 +100,10 @@ void DailySpin::Spin() {
   if (!canSpin || isSpinning) return;
   canSpin = false;
   SetSpinButton(false);
-  if (Button* more = moreSpinBtn.Get()) more->SetInteractable(false);
+  if (Button* more = moreSpinBtn.Get()) {
+    more->SetInteractable(false);
+    ShowLipButtonAvailable(*more, false);
+  }
   Play(SFX::spinactive, 0.5f);
   // Drawn now, at the tap, so how many frames the wait takes cannot change them.
   check2Timer = GetRandom().Range(MIN_FULL_SPEED_SECONDS, MAX_FULL_SPEED_SECONDS);
@@ -160,7 +164,10 @@ void DailySpin::OnSpinSucceed() {
   } else {
     FreeSpinUsed();
   }
-  if (Button* more = moreSpinBtn.Get()) more->SetInteractable(true);
+  if (Button* more = moreSpinBtn.Get()) {
+    more->SetInteractable(true);
+    ShowLipButtonAvailable(*more, true);
+  }
   if (videoSpinOwed_) {
     videoSpinOwed_ = false;
     OnGetMoreSpin();

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/GameUIKit.h"
 #include "progress/PrefInfo.h"
 #include "results/RewardEffect.h"
 #include "retention/TimeFromToGoogle.h"
@@ -274,7 +275,10 @@ int ShopManager::FreeCoinSecondsLeft() const {
 
 void ShopManager::ShowFreeCoin() {
   const int left = FreeCoinSecondsLeft();
-  if (Button* button = freeCoinButton.Get()) button->SetInteractable(left == 0);
+  if (Button* button = freeCoinButton.Get()) {
+    button->SetInteractable(left == 0);
+    ShowLipButtonAvailable(*button, left == 0);
+  }
   if (Text* line = freeCoinText.Get()) {
     line->SetText(left == 0 ? std::string("Watch a video for 100 coins") : "Next free coins in " + Clock(left));
   }
