@@ -139,7 +139,15 @@ void LevelEditor::ReplaceDocument(std::unique_ptr<LevelDocument> document) {
 
 void LevelEditor::EnterEditing() {
   if (mode_ == Mode::Closed) {
-    if (Controller::Instance && Controller::Instance->menuController) Controller::Instance->menuController->Hide();
+    if (MenuController* menu = Controller::Instance ? Controller::Instance->menuController : nullptr) {
+      // Opened from the menu it slides away, as for a level; started as the editor, the menu the
+      // game's start-up shows never comes up over the level.
+      if (settings_.quitOnClose) {
+        menu->Deactive();
+      } else {
+        menu->Hide();
+      }
+    }
     if (BackButton::Instance) BackButton::Instance->SetUp(*this);
   }
   mode_ = Mode::Editing;
