@@ -58,7 +58,9 @@ bool GameController::CanPlay(const LevelData& levelData) {
 }
 
 bool GameController::PastTheLastLevel(const LevelData& levelData) const {
-  return levelGenerator && levelData.level > levelGenerator->PlayableLevels(levelData.mode);
+  // A mode without any level file (halloween) has no grid to open one from.
+  const int last = levelGenerator ? levelGenerator->PlayableLevels(levelData.mode) : 0;
+  return last > 0 && levelData.level > last;
 }
 
 LevelMap* GameController::CurrentLevelMap() const {

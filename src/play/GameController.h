@@ -124,8 +124,8 @@ class GameController : public Component, public IOnLevelFinished, public ICleana
   bool HasNextLevel() const;
   // `levelData` has a level map (its file loads); callers check before leaving where they are.
   bool CanPlay(const LevelData& levelData);
-  // `levelData` lies past the mode's last level file (opened by the menu, a day that has come
-  // before its level was made, say).
+  // `levelData` lies past the last level file of a mode that has some (opened by the menu: a day
+  // that has come before its level was made, say).
   bool PastTheLastLevel(const LevelData& levelData) const;
   // The message box at the end of `mode`: more levels are on their way.
   void ShowEndOfMode(GameMode mode);
