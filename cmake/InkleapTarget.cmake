@@ -4,7 +4,6 @@ set(INKLEAP_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
 
 function(inkleap_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  target_compile_definitions(${target} PRIVATE INKLEAP_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
 endfunction()
 
 # inkleap_library(NAME SOURCES... [DEPS ...]) — one static library per layer or module.

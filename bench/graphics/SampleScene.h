@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/RenderContext.h"
@@ -25,7 +26,7 @@ struct SampleScene {
   OffscreenBackend backend{WIDTH, HEIGHT};
   DrawList list;
   Tessellator tessellator{list};
-  IconLibrary icons{backend.Textures(), INKLEAP_ASSET_DIR "/icons"};
+  IconLibrary icons{backend.Textures(), AssetPath("icons").string()};
   std::unique_ptr<GlyphAtlas> atlas;
   std::unique_ptr<RenderContext> context;
   Scene scene{7};

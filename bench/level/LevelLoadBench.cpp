@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 #include "play/format/LevelFileIO.h"
 #include "support/LevelAtCaps.h"
@@ -22,7 +23,7 @@ void BM_ParseLevelAtCaps(benchmark::State& state) {
 BENCHMARK(BM_ParseLevelAtCaps)->Unit(benchmark::kMillisecond);
 
 void BM_ParseCatalogueLevel(benchmark::State& state) {
-  const std::filesystem::path file = INKLEAP_ASSET_DIR "/levels/hardest/001.json";
+  const std::filesystem::path file = AssetPath("levels/hardest/001.json");
   for (auto _ : state) {
     Result<LevelFile> level = LoadLevelFile(file);
     if (!level) state.SkipWithError(level.ErrorMessage().c_str());

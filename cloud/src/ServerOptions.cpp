@@ -15,8 +15,19 @@ bool ReadInt(std::string_view text, int64_t low, int64_t high, int64_t& out) {
   return true;
 }
 
+// The flags that take a value (the rest are --help and --version).
+bool IsValueFlag(std::string_view flag) {
+  for (std::string_view known : {"--data", "--postgres", "--host", "--port", "--cert", "--key", "--threads",
+                                 "--connections", "--password-cost", "--session-seconds", "--sign-in-limit",
+                                 "--trusted-proxy", "--hardest-levels"}) {
+    if (flag == known) return true;
+  }
+  return false;
+}
+
+// The XDG base directory rules: a relative XDG_DATA_HOME is invalid and ignored.
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/inkleap-cloud";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/inkleap-cloud";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/inkleap-cloud";
   return "inkleap-cloud-data";
 }
@@ -24,19 +35,22 @@ std::string DefaultDataDir() {
 }  // namespace
 
 std::string ServerUsage() {
-  return "usage: inkleap-cloud [--data DIR | --postgres URL] [--host ADDR] [--port N]\n"
-         "                     [--cert FILE --key FILE] [--threads N] [--connections N]\n"
-         "                     [--password-cost interactive|moderate|test] [--session-seconds S]\n"
-         "                     [--sign-in-limit N] [--trusted-proxy ADDR] [--hardest-levels N]\n"
-         "  --data DIR        keep everything in DIR/cloud.sqlite3 (default $XDG_DATA_HOME/inkleap-cloud)\n"
-         "  --postgres URL    keep everything in PostgreSQL (libpq URI or key=value string)\n"
-         "  --host, --port    where to listen (default 127.0.0.1:8080; port 0 takes a free one)\n"
-         "  --cert, --key     serve HTTPS with this PEM certificate and key\n"
-         "  --password-cost   Argon2id work per password (default interactive; test is for test runs only)\n"
-         "  --session-seconds how long a sign-in lasts (default 2592000, 30 days)\n"
-         "  --sign-in-limit   failed sign-ins per name in 15 minutes (default 5; per address 6 times that)\n"
-         "  --trusted-proxy   the proxy's address, whose X-Forwarded-For names the client\n"
-         "  --hardest-levels  hardest levels counted (default 18)\n";
+  return "usage: inkleap-cloud [FLAG ...]\n"
+         "  --data DIR             keep everything in DIR/cloud.sqlite3 (default $XDG_DATA_HOME/inkleap-cloud)\n"
+         "  --postgres URL         keep everything in PostgreSQL (libpq URI or key=value string)\n"
+         "  --host ADDR            the address to listen on (default 127.0.0.1)\n"
+         "  --port N               the port to listen on (default 8080; 0 takes a free one)\n"
+         "  --cert FILE            serve HTTPS with this PEM certificate (with --key)\n"
+         "  --key FILE             the certificate's PEM private key (with --cert)\n"
+         "  --threads N            worker threads (default 16)\n"
+         "  --connections N        database connections (default 8)\n"
+         "  --password-cost KIND   Argon2id work per password: interactive (default), moderate, test (test runs only)\n"
+         "  --session-seconds S    how long a sign-in lasts (default 2592000, 30 days)\n"
+         "  --sign-in-limit N      failed sign-ins per name in 15 minutes (default 5; per address 6 times that)\n"
+         "  --trusted-proxy ADDR   the proxy's address, whose X-Forwarded-For names the client\n"
+         "  --hardest-levels N     hardest levels counted (default 18)\n"
+         "  --version              print the server's version and exit\n"
+         "  --help, -h             print this list and exit\n";
 }
 
 ParsedOptions ParseServerOptions(int argc, const char* const* argv) {
@@ -47,6 +61,11 @@ ParsedOptions ParseServerOptions(int argc, const char* const* argv) {
       o.help = true;
       continue;
     }
+    if (flag == "--version") {
+      o.version = true;
+      continue;
+    }
+    if (!IsValueFlag(flag)) return {std::nullopt, "unknown flag " + std::string(flag)};
     if (i + 1 >= argc) return {std::nullopt, std::string(flag) + " needs a value"};
     const std::string_view value = argv[++i];
     int64_t number = 0;
@@ -89,8 +108,6 @@ ParsedOptions ParseServerOptions(int argc, const char* const* argv) {
     } else if (flag == "--hardest-levels") {
       if (!ReadInt(value, 1, 1000, number)) return needNumber(1, 1000);
       o.settings.hardestLevels = static_cast<int>(number);
-    } else {
-      return {std::nullopt, "unknown option " + std::string(flag)};
     }
   }
   if (!o.dataDir.empty() && !o.postgresUrl.empty()) return {std::nullopt, "give --data or --postgres, not both"};

@@ -23,6 +23,7 @@ struct ServerOptions {
   int connections = 8;
   ServerSettings settings;
   bool help = false;
+  bool version = false;
 };
 
 // The options, or the reason they cannot be used.
@@ -32,6 +33,7 @@ struct ParsedOptions {
 };
 ParsedOptions ParseServerOptions(int argc, const char* const* argv);
 
+// The usage text printed by --help: one line per flag.
 std::string ServerUsage();
 
 }  // namespace inkleap::cloud

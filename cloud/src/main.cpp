@@ -14,11 +14,15 @@ int Main(int argc, char** argv) {
   using namespace inkleap::cloud;
   const ParsedOptions parsed = ParseServerOptions(argc, argv);
   if (!parsed.options) {
-    std::cerr << "inkleap-cloud: " << parsed.error << "\n" << ServerUsage();
+    std::cerr << "inkleap-cloud: " << parsed.error << " (inkleap-cloud --help lists the flags)\n";
     return 2;
   }
   if (parsed.options->help) {
     std::cout << ServerUsage();
+    return 0;
+  }
+  if (parsed.options->version) {
+    std::cout << "inkleap-cloud " << INKLEAP_VERSION << "\n";
     return 0;
   }
   if (!InitSecrets()) {

@@ -6,26 +6,23 @@
 namespace inkleap {
 
 std::string UsageText() {
-  return "usage: inkleap [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--screenshots DIR]\n"
-         "               [--level MODE/N] [--levels DIR] [--cloud-server URL] [--network-clock URL]\n"
-         "               [--renderer hardware|software] [--edit [LEVEL|FILE]]\n"
-         "               [--gallery] [--dev] [--notify-due]\n"
-         "  --headless         run without a window (frames of exactly 1/60 s)\n"
-         "  --script FILE      drive the game with a scenario script (implies --headless)\n"
-         "  --data-dir DIR     keep progress and logs in DIR instead of the user's data directory\n"
-         "  --seed N           seed of every random choice (default 1)\n"
-         "  --screenshots DIR  write screenshots into DIR\n"
-         "  --level MODE/N     start in a level: normal/7, hardest/3, challenge/1\n"
-         "  --levels DIR       play the level files in DIR (normal/001.json ...) instead of the shipped ones\n"
-         "  --cloud-server URL the game's server for sign-in and cloud saves (kept as the setting)\n"
-         "  --renderer KIND    draw the window with the GPU (hardware) or our own rasterizer (software)\n"
-         "                     instead of the one chosen for the machine\n"
-         "  --network-clock URL  the web server whose Date answers give the daily challenge's time\n"
-         "                     (kept as the NetworkClockAddress setting; without one, the device clock)\n"
-         "  --edit [LEVEL|FILE] open the level editor on a level (normal/7), a level file, or a new level\n"
-         "  --gallery          show the developer gallery of icons, colours and effects\n"
-         "  --dev              authoring aids (hint recorder keys)\n"
-         "  --notify-due       post the reminders that are due (while the game is closed) and exit\n";
+  return "usage: inkleap [FLAG ...]\n"
+         "  --headless            run without a window (frames of exactly 1/60 s)\n"
+         "  --script FILE         drive the game with a scenario script (implies --headless)\n"
+         "  --data-dir DIR        keep progress and other files in DIR instead of the user's data directory\n"
+         "  --seed N              seed of every random choice (default 1)\n"
+         "  --screenshots DIR     write screenshots into DIR\n"
+         "  --level MODE/N        start in a level: normal/7, hardest/3, challenge/1\n"
+         "  --levels DIR          play the level files in DIR (normal/001.json ...) instead of the shipped ones\n"
+         "  --cloud-server URL    the game's server for sign-in and cloud saves (kept as the setting)\n"
+         "  --network-clock URL   web server whose Date answers give the daily challenge's time (kept as the setting)\n"
+         "  --renderer KIND       draw the window with the GPU (hardware) or our own rasterizer (software)\n"
+         "  --edit [LEVEL|FILE]   open the level editor on a level (normal/7), a level file, or a new level\n"
+         "  --gallery             show the developer gallery of icons, colours and effects\n"
+         "  --dev                 authoring aids (hint recorder keys)\n"
+         "  --notify-due          post the reminders that are due (while the game is closed) and exit\n"
+         "  --version             print the game's version and exit\n"
+         "  --help, -h            print this list and exit\n";
 }
 
 Result<LevelChoice> ParseLevelChoice(std::string_view text) {
@@ -61,6 +58,8 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       options.notifyDue = true;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
+    } else if (flag == "--version") {
+      options.version = true;
     } else if (flag == "--script") {
       Result<std::string> v = value(flag);
       if (!v) return Error{v.ErrorMessage()};
@@ -115,7 +114,7 @@ Result<Options> ParseOptions(int argc, const char* const* argv) {
       if (ec != std::errc{} || end != v->data() + v->size()) return Error{"--seed needs a whole number, not " + *v};
       options.engine.seed = seed;
     } else {
-      return Error{"unknown option " + std::string(flag)};
+      return Error{"unknown flag " + std::string(flag)};
     }
   }
   return options;

@@ -26,6 +26,7 @@ struct Options {
   bool gallery = false;                         // --gallery
   bool notifyDue = false;                       // --notify-due: post the due notifications and exit
   bool help = false;
+  bool version = false;                         // --version: print the version and exit
 };
 
 // Parses "MODE/N" (mode normal, hardest or challenge; N a whole number from 1).
@@ -34,7 +35,7 @@ Result<LevelChoice> ParseLevelChoice(std::string_view text);
 // Parses argv; an unknown flag or a missing value is an error naming it.
 Result<Options> ParseOptions(int argc, const char* const* argv);
 
-// The usage text printed by --help and after a bad flag.
+// The usage text printed by --help: one line per flag.
 std::string UsageText();
 
 }  // namespace inkleap

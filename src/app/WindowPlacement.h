@@ -1,7 +1,7 @@
 #pragma once
-// Where the game's window was and how large, kept between runs in window.json in the data
-// directory (a file of its own: it belongs to this machine, not to the player's progress, which a
-// cloud restore replaces). A file that is missing, damaged or out of range gives nothing and the
+// Where the game's window was and how large, kept between runs in window.json in the state
+// directory (see ResolveStateDirectory: it belongs to this machine, not to the player's progress,
+// which a cloud restore replaces). A file that is missing, damaged or out of range gives nothing and the
 // window opens at its default size, centred.
 
 #include <filesystem>
@@ -24,10 +24,10 @@ inline constexpr Vec2 WINDOW_MAX_SIZE{8192, 8192};
 // The file the placement is kept in.
 inline constexpr const char* WINDOW_PLACEMENT_FILE = "window.json";
 
-// The placement kept in `dataDir`, when there is a usable one.
-std::optional<WindowPlacement> LoadWindowPlacement(const std::filesystem::path& dataDir);
-// Keeps `placement` in `dataDir` (written whole to a temporary file, then renamed over the old one);
+// The placement kept in `directory`, when there is a usable one.
+std::optional<WindowPlacement> LoadWindowPlacement(const std::filesystem::path& directory);
+// Keeps `placement` in `directory` (written whole to a temporary file, then renamed over the old one);
 // false when it could not be written.
-bool SaveWindowPlacement(const std::filesystem::path& dataDir, const WindowPlacement& placement);
+bool SaveWindowPlacement(const std::filesystem::path& directory, const WindowPlacement& placement);
 
 }  // namespace inkleap

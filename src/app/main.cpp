@@ -17,6 +17,7 @@
 #include "editor/EditorEntry.h"
 #include "editor/LevelEditor.h"
 #include "menu/GameLoader.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/notify/NotifyDue.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/render/ErrorMessageBox.h"
@@ -143,11 +144,15 @@ int RunWindowed(Engine& engine) {
 int Main(int argc, char** argv) {
   Result<Options> options = ParseOptions(argc, argv);
   if (!options) {
-    std::cerr << "inkleap: " << options.ErrorMessage() << "\n" << UsageText();
+    std::cerr << "inkleap: " << options.ErrorMessage() << " (inkleap --help lists the flags)\n";
     return 2;
   }
   if (options->help) {
     std::cout << UsageText();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "inkleap " << INKLEAP_VERSION << "\n";
     return 0;
   }
   // A short run of its own: no window, no sound, no scene.
@@ -162,11 +167,15 @@ int Main(int argc, char** argv) {
     }
     script = std::move(loaded).Value();
   }
+  // The shipped files (levels, theme, icons ...): without them nothing can start.
+  if (Result<std::filesystem::path> assets = CheckAssetDirectory(); !assets) {
+    return StartupFailure(*options, assets.ErrorMessage());
+  }
   if (options->gallery && options->engine.headless) options->engine.windowSize = GALLERY_SHOT_PIXELS;
   // The window opens where the player left it.
-  const std::filesystem::path dataDir = ResolveDataDirectory(options->engine.dataDir);
+  const std::filesystem::path stateDir = ResolveStateDirectory(options->engine.dataDir);
   if (!options->engine.headless) {
-    if (std::optional<WindowPlacement> placement = LoadWindowPlacement(dataDir)) {
+    if (std::optional<WindowPlacement> placement = LoadWindowPlacement(stateDir)) {
       options->engine.windowSize = placement->size;
       options->engine.windowPosition = placement->position;
     }
@@ -190,7 +199,7 @@ int Main(int argc, char** argv) {
   if (failed) code = 1;
   if (const auto* window = dynamic_cast<const SdlWindowBackend*>(&(*engine)->Renderer())) {
     if (std::optional<Rect> placement = window->Placement()) {
-      SaveWindowPlacement(dataDir, {placement->Min(), placement->Size()});
+      if (EnsureDirectory(stateDir)) SaveWindowPlacement(stateDir, {placement->Min(), placement->Size()});
     }
   }
   (*engine)->GetScene().Services().Provide<IAppQuit>(nullptr);  // `quit` goes before the engine

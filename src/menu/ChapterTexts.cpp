@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonText.h"
+#include "platform/core/AssetDirectory.h"
 
 namespace inkleap {
 
-std::filesystem::path DefaultMenuDirectory() { return std::filesystem::path(INKLEAP_ASSET_DIR) / "menu"; }
+std::filesystem::path DefaultMenuDirectory() { return AssetPath("menu"); }
 
 Result<ChapterTexts> LoadChapterTexts(const std::filesystem::path& directory) {
   const std::filesystem::path file = directory / "chapters.json";

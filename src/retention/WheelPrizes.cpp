@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetDirectory.h"
+
 namespace inkleap {
 
 namespace {
@@ -65,6 +67,6 @@ Result<std::vector<Prize>> LoadWheelPrizes(const std::filesystem::path& file) {
   return prizes;
 }
 
-std::filesystem::path DefaultWheelFile() { return std::filesystem::path(INKLEAP_ASSET_DIR) / "retention" / "wheel.json"; }
+std::filesystem::path DefaultWheelFile() { return AssetPath("retention/wheel.json"); }
 
 }  // namespace inkleap

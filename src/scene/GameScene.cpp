@@ -17,6 +17,7 @@
 #include "menu/MenuController.h"
 #include "menu/ScreenFit.h"
 #include "menu/ThemeManager.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -105,7 +106,7 @@ void BuildCameraRig(Scene& scene) {
 GameSceneOptions::GameSceneOptions()
     : levelsFolder(DefaultLevelsFolder()), themeFolder(DefaultThemeDirectory()), menuFolder(DefaultMenuDirectory()) {}
 
-std::filesystem::path DefaultLevelsFolder() { return std::filesystem::path(INKLEAP_ASSET_DIR) / "levels"; }
+std::filesystem::path DefaultLevelsFolder() { return AssetPath("levels"); }
 
 Result<void> BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   Result<ThemeColors> theme = LoadThemeColors(options.themeFolder);

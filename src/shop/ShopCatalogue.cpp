@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetDirectory.h"
+
 namespace inkleap {
 
 namespace {
@@ -233,6 +235,6 @@ Result<ShopCatalogue> ShopCatalogue::Load(const std::filesystem::path& folder) {
   return Parse(*pens, *effects);
 }
 
-std::filesystem::path ShopCatalogue::DefaultFolder() { return std::filesystem::path(INKLEAP_ASSET_DIR) / "shop"; }
+std::filesystem::path ShopCatalogue::DefaultFolder() { return AssetPath("shop"); }
 
 }  // namespace inkleap

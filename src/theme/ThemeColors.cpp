@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonText.h"
+#include "platform/core/AssetDirectory.h"
 
 namespace inkleap {
 
@@ -61,7 +62,7 @@ const PaletteEntry& ThemeColors::Material(std::string_view name) const {
   return materials.front();
 }
 
-std::filesystem::path DefaultThemeDirectory() { return std::filesystem::path(INKLEAP_ASSET_DIR) / "theme"; }
+std::filesystem::path DefaultThemeDirectory() { return AssetPath("theme"); }
 
 Result<ThemeColors> LoadThemeColors(const std::filesystem::path& directory) {
   ThemeColors theme;

@@ -64,8 +64,22 @@ std::string SimUsage() {
          "  grade LEVEL... [--json] [--seconds S] [--trials N] [--tries N]\n"
          "                                         difficulty and fairness in figures, gate by gate\n"
          "LEVEL is normal/7, hardest/3, challenge/1 or a path to a level file.\n"
-         "flags: --seed N (default 1), --seconds S (default 20; solve and grade: 600, the search's bound),\n"
-         "  --jobs N (default INKLEAP_JOBS or half the cores), --levels DIR, --log\n";
+         "flags:\n"
+         "  --strokes FILE    play or render these strokes (a JSON array of strokes of [x, y] points)\n"
+         "  --hint            play or render the level's hint lines\n"
+         "  --seconds S       longest play after the level opens (default 20; solve and grade: 600, the search's bound)\n"
+         "  --at S            when render takes its picture (default 2)\n"
+         "  --out FILE        render's picture, or solve's winning strokes\n"
+         "  --seed N          seed of every random choice (default 1)\n"
+         "  --trials N        solve's and grade's search budget\n"
+         "  --tries N         grade's unthinking strokes\n"
+         "  --from-hint       solve and grade also refine the hint lines\n"
+         "  --json            grade prints one JSON object per level\n"
+         "  --jobs N          processes at once (default INKLEAP_JOBS or half the cores)\n"
+         "  --levels DIR      the level files in DIR instead of the shipped ones\n"
+         "  --log             show the game's debug log\n"
+         "  --version         print the version and exit\n"
+         "  --help, -h        print this text and exit\n";
 }
 
 Result<SimArgs> ParseSimArgs(int argc, const char* const* argv) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 #include "scene/GameScene.h"
 #include "SimCommands.h"
@@ -25,10 +26,18 @@ int Main(int argc, char** argv) {
     std::cout << SimUsage();
     return 0;
   }
+  if (argc >= 2 && std::string(argv[1]) == "--version") {
+    std::cout << "inkleap-sim " << INKLEAP_VERSION << "\n";
+    return 0;
+  }
   Result<SimArgs> args = ParseSimArgs(argc, argv);
   if (!args) {
-    std::cerr << "inkleap-sim: " << args.ErrorMessage() << "\n" << SimUsage();
+    std::cerr << "inkleap-sim: " << args.ErrorMessage() << " (inkleap-sim --help lists the commands and flags)\n";
     return 2;
+  }
+  if (Result<std::filesystem::path> assets = CheckAssetDirectory(); !assets) {
+    std::cerr << "inkleap-sim: " << assets.ErrorMessage() << "\n";
+    return 1;
   }
   // The game's debug log is noise next to the results unless asked for.
   if (!args->log) SetLogSink([](std::string_view) {});

@@ -13,6 +13,7 @@
 #include "app/gallery/Gallery_internal.h"
 #include "theme/ThemeColors.h"
 #include "app/sample/UiKit.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -105,7 +106,7 @@ void AddIconCell(GalleryCanvas& gallery, const IconFile& icon, Vec2 topLeft, flo
 }  // namespace
 
 float BuildIconSection(GalleryCanvas& gallery, float top) {
-  const std::vector<IconFile> icons = ListIcons(std::filesystem::path(INKLEAP_ASSET_DIR) / "icons");
+  const std::vector<IconFile> icons = ListIcons(AssetPath("icons"));
   const int tinted = static_cast<int>(std::count_if(icons.begin(), icons.end(), [](const IconFile& i) { return i.tinted; }));
   float y = AddSectionTitle(gallery,
                             "Icons: " + std::to_string(icons.size()) + " (" + std::to_string(tinted) + " tinted, " +

@@ -48,6 +48,12 @@ fs::path ResolveDataDirectory(std::optional<fs::path> overrideDir) {
   return HomeDirectory() / ".local" / "share" / APP_FOLDER;
 }
 
+fs::path ResolveStateDirectory(std::optional<fs::path> overrideDir) {
+  if (overrideDir && !overrideDir->empty()) return *overrideDir;
+  if (auto xdg = Environment("XDG_STATE_HOME"); xdg && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / APP_FOLDER;
+  return HomeDirectory() / ".local" / "state" / APP_FOLDER;
+}
+
 Result<fs::path> EnsureDirectory(const fs::path& path) {
   std::error_code error;
   fs::create_directories(path, error);

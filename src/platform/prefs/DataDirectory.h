@@ -17,6 +17,11 @@ inline constexpr std::string_view PREFERENCE_FILE_NAME = "prefs.sqlite3";
 // (the home directory comes from the user database when HOME is unset).
 std::filesystem::path ResolveDataDirectory(std::optional<std::filesystem::path> overrideDir);
 
+// The state directory, for what belongs to this machine rather than to the player (the window's
+// place): `overrideDir` when given (so --data-dir keeps every file in one folder), else
+// $XDG_STATE_HOME/inkleap (when set and absolute), else $HOME/.local/state/inkleap.
+std::filesystem::path ResolveStateDirectory(std::optional<std::filesystem::path> overrideDir);
+
 // Creates the directory and its parents when missing; fails (without logging, the caller
 // reports) when the path is not a directory or cannot be made or written.
 Result<std::filesystem::path> EnsureDirectory(const std::filesystem::path& path);

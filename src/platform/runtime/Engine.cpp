@@ -4,6 +4,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/RenderContext.h"
@@ -38,11 +39,6 @@
 #include "platform/ui/UiRenderer.h"
 
 namespace inkleap {
-
-namespace {
-constexpr const char* ICON_DIRECTORY = INKLEAP_ASSET_DIR "/icons";
-
-}  // namespace
 
 Engine::Engine(const EngineConfig& config) : config_(config) {}
 
@@ -156,7 +152,7 @@ void Engine::OpenNotifications(const std::filesystem::path& dataDir) {
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     std::optional<std::filesystem::path> explicitDir;
     if (config_.dataDir) explicitDir = std::filesystem::absolute(dataDir, ec);
-    closedGameTimer_ = std::make_unique<SystemdUserTimer>(std::filesystem::path(INKLEAP_ASSET_DIR) / "systemd",
+    closedGameTimer_ = std::make_unique<SystemdUserTimer>(AssetPath("systemd"),
                                                           executable, explicitDir, UserUnitDirectory());
   }
   notifications_ = std::make_unique<LocalNotifications>(*prefs_, *services_->clock, *notificationPoster_);
@@ -187,7 +183,7 @@ Result<void> Engine::OpenPresentation() {
   drawList_ = std::make_unique<DrawList>();
   tessellator_ = std::make_unique<Tessellator>(*drawList_);
   uiBuffers_ = std::make_unique<UiDrawBuffers>();
-  icons_ = std::make_unique<IconLibrary>(backend_->Textures(), ICON_DIRECTORY);
+  icons_ = std::make_unique<IconLibrary>(backend_->Textures(), AssetPath("icons").string());
   Result<std::unique_ptr<FontLibrary>> fonts = FontLibrary::Create();
   if (!fonts) return Error{fonts.ErrorMessage()};
   fonts_ = std::move(fonts).Value();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/RenderContext.h"
@@ -40,7 +41,7 @@ class RenderRig {
   OffscreenBackend backend{SIZE, SIZE};
   DrawList list;
   Tessellator tessellator{list};
-  IconLibrary icons{backend.Textures(), INKLEAP_ASSET_DIR "/icons"};
+  IconLibrary icons{backend.Textures(), AssetPath("icons").string()};
   GlyphAtlas atlas{TestFonts(), backend.Textures()};
   RenderContext context{list, tessellator, backend.Textures(), icons, atlas};
   Camera* camera = nullptr;

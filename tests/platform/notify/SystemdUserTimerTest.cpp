@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/notify/SystemdUserTimer.h"
 #include "support/TestSupport.h"
 
@@ -25,7 +26,7 @@ TEST(SystemdUnits, QuoteEveryPathSoSystemdReadsItAsOneWord) {
   for (const auto& c : cases) EXPECT_EQ(SystemdQuote(c.word), c.quoted) << c.word;
 }
 
-const std::filesystem::path TEMPLATES = std::filesystem::path(INKLEAP_ASSET_DIR) / "systemd";
+const std::filesystem::path TEMPLATES = AssetPath("systemd");
 
 TEST(SystemdUnits, RunTheGameOnItsDataDirectoryAndRefuseALineBreak) {
   Result<SystemdUnits> units =

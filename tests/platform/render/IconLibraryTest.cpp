@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/render/NullBackend.h"
 #include "platform/render/SvgRasterizer.h"
@@ -14,7 +15,7 @@
 namespace inkleap {
 namespace {
 
-const std::string ICONS = INKLEAP_ASSET_DIR "/icons";
+const std::string ICONS = AssetPath("icons").string();
 
 // Collects log lines for the length of a test.
 class LogCapture {

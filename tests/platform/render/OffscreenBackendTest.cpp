@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "TestPicture.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/render/IconLibrary.h"
 #include "platform/render/Tessellator.h"
 
@@ -112,7 +113,7 @@ TEST(OffscreenBackend, SavesPngThatReadsBack) {
   OffscreenBackend backend(540, 960);
   DrawList list;
   Tessellator tess(list);
-  IconLibrary icons(backend.Textures(), INKLEAP_ASSET_DIR "/icons");
+  IconLibrary icons(backend.Textures(), AssetPath("icons").string());
   testing::DrawTestPicture(tess, &icons);
   tess.FillRect({0, 0, 4, 4}, {1, 0, 0, 1});
   backend.Present(list, Color::FromRgb(0xf4f1ea));

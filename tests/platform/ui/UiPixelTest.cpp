@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/graphics/RenderContext.h"
 #include "platform/render/IconLibrary.h"
 #include "platform/render/OffscreenBackend.h"
@@ -43,7 +44,7 @@ struct Picture {
   OffscreenBackend image;
   DrawList list;
   Tessellator tessellator{list};
-  IconLibrary icons{image.Textures(), INKLEAP_ASSET_DIR "/icons"};
+  IconLibrary icons{image.Textures(), AssetPath("icons").string()};
   GlyphAtlas glyphs{Fonts(), image.Textures()};
   RenderContext context{list, tessellator, image.Textures(), icons, glyphs};
 };

@@ -1,0 +1,15 @@
+# CPack step between staging and packing: /usr/bin/inkleap becomes /usr/games/inkleap, as
+# Debian keeps games, and the reminder service runs it from there. The tools stay in /usr/bin.
+set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+if(NOT EXISTS "${root}/usr/bin/inkleap")
+  message(FATAL_ERROR "no staged /usr/bin/inkleap under ${root}")
+endif()
+file(MAKE_DIRECTORY "${root}/usr/games")
+file(RENAME "${root}/usr/bin/inkleap" "${root}/usr/games/inkleap")
+set(service "${root}/usr/lib/systemd/user/inkleap-notify.service")
+file(READ "${service}" text)
+string(REPLACE "\"/usr/bin/inkleap\"" "\"/usr/games/inkleap\"" moved "${text}")
+if(moved STREQUAL text)
+  message(FATAL_ERROR "the staged reminder service does not run /usr/bin/inkleap")
+endif()
+file(WRITE "${service}" "${moved}")
