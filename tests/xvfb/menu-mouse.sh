@@ -5,7 +5,7 @@
 # list... back up, which bring level 1 back near its place, and a click on it, which must enter it
 # (the entered level is stored as the selected one); Escape leaves the level for the menu again.
 # Then the window is resized and moved, the game is ended, and a second start must open the
-# window at that size and place (kept in the data directory's window.json).
+# window at that size and place (kept in window.json in the folder --data-dir names).
 # A click that misses level 1 (the drag or the wheel did nothing) enters nothing.
 #
 #   menu-mouse.sh INKLEAP WORKDIR
