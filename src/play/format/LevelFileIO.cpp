@@ -72,8 +72,33 @@ class DocumentGuard {
   std::vector<Frame> frames_;
 };
 
+// `text` with its control characters written as JSON escapes: a key or a value the file spells
+// with a line break ("a\nb") stays on the report's one line.
+std::string OnOneLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      constexpr const char* HEX = "0123456789abcdef";
+      line += "\\u00";
+      line += HEX[byte >> 4];
+      line += HEX[byte & 0xf];
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
 Error Report(std::string_view fileName, const std::string& where, const std::string& message) {
-  Error error{std::string(fileName) + ": " + where + ": " + message};
+  Error error{std::string(fileName) + ": " + OnOneLine(where) + ": " + OnOneLine(message)};
   DebugLog(error.message);
   return error;
 }

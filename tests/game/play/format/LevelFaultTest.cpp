@@ -198,6 +198,24 @@ TEST_F(LevelFault, BadFixtureFilesAreNamed) {
   }
 }
 
+TEST_F(LevelFault, AKeyOrValueWithALineBreakIsReportedOnOneLine) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"key twice", R"({"a\nb": 1, "a\nb": 2})", "a\\nb: appears twice"},
+      {"a shape's kind", R"({"schemaVersion": 1, "content": {"static": [{"kind": "Box\r\u0001"}]}})", "Box\\r\\u0001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result<LevelFile> level = ParseLevelFile(c.text, "loose.json");
+    ASSERT_FALSE(level.Ok());
+    EXPECT_EQ(level.ErrorMessage().find_first_of("\n\r\x01"), std::string::npos) << level.ErrorMessage();
+    EXPECT_NE(level.ErrorMessage().find(c.shown), std::string::npos) << level.ErrorMessage();
+  }
+}
+
 TEST_F(LevelFault, CatalogueLevelsNeedHints) {
   Json level = Json::parse(test::ReadText(test::FixturePath("minimal.json")));
   level["content"]["hints"] = Json::array();
