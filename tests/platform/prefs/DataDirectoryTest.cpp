@@ -34,25 +34,33 @@ class ScopedEnvironment {
 
 struct ResolveCase {
   const char* name;
+  fs::path (*resolve)(std::optional<fs::path>);
+  const char* variable;  // the XDG variable the resolver reads
   std::optional<fs::path> overrideDir;
-  const char* xdgDataHome;  // nullptr: unset
+  const char* xdgValue;  // nullptr: unset
   fs::path expected;
 };
 
 TEST(DataDirectory, ResolvesOverrideThenXdgThenHome) {
+  const auto data = ResolveDataDirectory;
+  const auto state = ResolveStateDirectory;
   const ResolveCase cases[] = {
-      {"override wins", fs::path("/games/inkleap-data"), "/xdg", "/games/inkleap-data"},
-      {"empty override is no override", fs::path(), "/xdg", "/xdg/inkleap"},
-      {"xdg data home", std::nullopt, "/xdg", "/xdg/inkleap"},
-      {"unset xdg falls back to home", std::nullopt, nullptr, "/home/ada/.local/share/inkleap"},
-      {"empty xdg falls back to home", std::nullopt, "", "/home/ada/.local/share/inkleap"},
-      {"relative xdg is ignored", std::nullopt, "relative/data", "/home/ada/.local/share/inkleap"},
+      {"override wins", data, "XDG_DATA_HOME", fs::path("/games/inkleap-data"), "/xdg", "/games/inkleap-data"},
+      {"empty override is no override", data, "XDG_DATA_HOME", fs::path(), "/xdg", "/xdg/inkleap"},
+      {"xdg data home", data, "XDG_DATA_HOME", std::nullopt, "/xdg", "/xdg/inkleap"},
+      {"unset xdg falls back to home", data, "XDG_DATA_HOME", std::nullopt, nullptr, "/home/ada/.local/share/inkleap"},
+      {"empty xdg falls back to home", data, "XDG_DATA_HOME", std::nullopt, "", "/home/ada/.local/share/inkleap"},
+      {"relative xdg is ignored", data, "XDG_DATA_HOME", std::nullopt, "relative/data", "/home/ada/.local/share/inkleap"},
+      {"state: the override keeps all in one folder", state, "XDG_STATE_HOME", fs::path("/games/d"), "/xdg", "/games/d"},
+      {"state: xdg state home", state, "XDG_STATE_HOME", std::nullopt, "/xdg-state", "/xdg-state/inkleap"},
+      {"state: unset xdg falls back to home", state, "XDG_STATE_HOME", std::nullopt, nullptr, "/home/ada/.local/state/inkleap"},
+      {"state: relative xdg is ignored", state, "XDG_STATE_HOME", std::nullopt, "rel", "/home/ada/.local/state/inkleap"},
   };
   ScopedEnvironment home("HOME", "/home/ada");
   for (const ResolveCase& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    ScopedEnvironment xdg("XDG_DATA_HOME", testCase.xdgDataHome);
-    EXPECT_EQ(ResolveDataDirectory(testCase.overrideDir), testCase.expected);
+    ScopedEnvironment xdg(testCase.variable, testCase.xdgValue);
+    EXPECT_EQ(testCase.resolve(testCase.overrideDir), testCase.expected);
   }
   EXPECT_EQ(PREFERENCE_FILE_NAME, "prefs.sqlite3");
 }
