@@ -56,10 +56,17 @@ int StartupFailure(const Options& options, const std::string& message) {
 EditorSettings EditorSettingsFor(const Options& options) {
   EditorSettings settings;
   settings.dataDir = ResolveDataDirectory(options.engine.dataDir);
+  settings.scratchDir = ResolveCacheDirectory(options.engine.dataDir);
+  // Beside the game, or in ../bin when the game itself lives in a folder of games (the
+  // package's /usr/games beside /usr/bin).
   std::error_code error;
-  const std::filesystem::path simulator =
-      std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "inkleap-sim";
-  if (!error && std::filesystem::exists(simulator)) settings.simulator = simulator;
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  for (const std::filesystem::path& simulator : {folder / "inkleap-sim", folder / ".." / "bin" / "inkleap-sim"}) {
+    if (!error && std::filesystem::exists(simulator)) {
+      settings.simulator = simulator.lexically_normal();
+      break;
+    }
+  }
   return settings;
 }
 

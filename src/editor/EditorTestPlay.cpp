@@ -219,15 +219,15 @@ Result<void> LevelEditor::Grade() {
     SetStatus("the grader is still at work");
     return Error{status_};
   }
-  // The level as it stands, in a file of its own beside the player's levels.
+  // The level as it stands, in a scratch file of its own.
   std::error_code error;
-  std::filesystem::create_directories(settings_.dataDir, error);
-  const std::filesystem::path file = settings_.dataDir / "editor-grade.json";
+  std::filesystem::create_directories(settings_.scratchDir, error);
+  const std::filesystem::path file = settings_.scratchDir / "editor-grade.json";
   if (Result<void> written = WriteFileAtomically(file, document_->Text()); !written) {
     SetStatus(written.ErrorMessage());
     return written;
   }
-  Result<GradeRun> run = GradeRun::Start(settings_.simulator, file, settings_.dataDir / "editor-grade.out");
+  Result<GradeRun> run = GradeRun::Start(settings_.simulator, file, settings_.scratchDir / "editor-grade.out");
   if (!run) {
     SetStatus(run.ErrorMessage());
     return Error{status_};

@@ -37,6 +37,8 @@ class Scene;
 struct EditorSettings {
   // The player's data directory (its "my levels" folder holds the player's levels).
   std::filesystem::path dataDir;
+  // Where the grading run's scratch files go (the cache directory).
+  std::filesystem::path scratchDir;
   // The simulator that grades a level (`inkleap-sim grade`); empty: no grading here.
   std::filesystem::path simulator;
   // Closing the editor ends the program (it was started as the editor, not from the game).

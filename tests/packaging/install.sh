@@ -60,6 +60,7 @@ done
 
 # The hint of level 1, from the installed binaries, with the build tree's assets out of reach.
 { cat "$(dirname "$0")/level1-hint.script"; echo "screenshot won.png"; } >"$dir/hint.script"
+printf '%s\n' "frames 2" 'editor save-as "my copy"' "dump editor" >"$dir/edit.script"
 mkdir -p "$dir/home" "$dir/cwd"
 export DIR=$dir PREFIX=$prefix SOURCE=$source BUILD=$build
 unshare --mount --map-root-user bash -c '
@@ -70,16 +71,19 @@ unshare --mount --map-root-user bash -c '
   env -u INKLEAP_ASSETS -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CONFIG_HOME HOME="$DIR/home" \
     "$PREFIX/bin/inkleap" --script "$DIR/hint.script" --level normal/1 --screenshots "$DIR/shots" >"$DIR/game.out" 2>"$DIR/game.err"
   env -u INKLEAP_ASSETS "$PREFIX/bin/inkleap-sim" play normal/1 --hint >"$DIR/sim.out" 2>"$DIR/sim.err"
+  env -u INKLEAP_ASSETS -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME HOME="$DIR/home" \
+    "$PREFIX/bin/inkleap" --edit normal/1 --script "$DIR/edit.script" >"$DIR/edit.out" 2>"$DIR/edit.err"
 ' || { cat "$dir/game.err" "$dir/sim.err" 2>/dev/null; fail "the installed game did not run"; }
 grep -q '"won":true' "$dir/game.out" || { cat "$dir/game.out"; fail "the installed game did not win level 1 with its hint"; }
 grep -q '"won":true' "$dir/sim.out" || { cat "$dir/sim.out"; fail "the installed inkleap-sim did not win level 1 with its hint"; }
 [ -s "$dir/shots/won.png" ] || fail "the screenshot is not in the --screenshots folder"
 
-# Without --data-dir every file goes to the user's data directory, and nowhere else.
+# Without --data-dir every file goes to the user's data directory, and nowhere else: the store,
+# the events, the lock and the editor's levels.
 [ -z "$(ls -A "$dir/cwd")" ] || fail "the game wrote into its working directory: $(ls -A "$dir/cwd")"
 unexpected=$(cd "$dir/home" && find . -type f ! -path './.local/share/inkleap/*')
 [ -z "$unexpected" ] || fail "the game wrote outside ~/.local/share/inkleap: $unexpected"
-for file in prefs.sqlite3 analytics.jsonl inkleap.lock; do
+for file in prefs.sqlite3 analytics.jsonl inkleap.lock "my levels/my copy.json"; do
   [ -f "$dir/home/.local/share/inkleap/$file" ] || fail "no $file in ~/.local/share/inkleap"
 done
 rm -rf "$dir/xdg"

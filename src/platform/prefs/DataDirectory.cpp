@@ -41,17 +41,28 @@ fs::path HomeDirectory() {
 
 }  // namespace
 
-fs::path ResolveDataDirectory(std::optional<fs::path> overrideDir) {
+namespace {
+
+// `overrideDir` when given, else $VARIABLE/inkleap, else $HOME/FALLBACK/inkleap. The XDG base
+// directory rules say a relative value is invalid and must be ignored.
+fs::path XdgDirectory(const std::optional<fs::path>& overrideDir, const char* variable, const fs::path& fallback) {
   if (overrideDir && !overrideDir->empty()) return *overrideDir;
-  // The XDG base directory rules say a relative value is invalid and must be ignored.
-  if (auto xdg = Environment("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / APP_FOLDER;
-  return HomeDirectory() / ".local" / "share" / APP_FOLDER;
+  if (auto xdg = Environment(variable); xdg && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / APP_FOLDER;
+  return HomeDirectory() / fallback / APP_FOLDER;
+}
+
+}  // namespace
+
+fs::path ResolveDataDirectory(std::optional<fs::path> overrideDir) {
+  return XdgDirectory(overrideDir, "XDG_DATA_HOME", fs::path(".local") / "share");
 }
 
 fs::path ResolveStateDirectory(std::optional<fs::path> overrideDir) {
-  if (overrideDir && !overrideDir->empty()) return *overrideDir;
-  if (auto xdg = Environment("XDG_STATE_HOME"); xdg && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / APP_FOLDER;
-  return HomeDirectory() / ".local" / "state" / APP_FOLDER;
+  return XdgDirectory(overrideDir, "XDG_STATE_HOME", fs::path(".local") / "state");
+}
+
+fs::path ResolveCacheDirectory(std::optional<fs::path> overrideDir) {
+  return XdgDirectory(overrideDir, "XDG_CACHE_HOME", ".cache");
 }
 
 Result<fs::path> EnsureDirectory(const fs::path& path) {

@@ -22,6 +22,10 @@ std::filesystem::path ResolveDataDirectory(std::optional<std::filesystem::path> 
 // $XDG_STATE_HOME/inkleap (when set and absolute), else $HOME/.local/state/inkleap.
 std::filesystem::path ResolveStateDirectory(std::optional<std::filesystem::path> overrideDir);
 
+// The cache directory, for scratch files the game may lose at any time (the editor's grading
+// run): `overrideDir` when given, else $XDG_CACHE_HOME/inkleap, else $HOME/.cache/inkleap.
+std::filesystem::path ResolveCacheDirectory(std::optional<std::filesystem::path> overrideDir);
+
 // Creates the directory and its parents when missing; fails (without logging, the caller
 // reports) when the path is not a directory or cannot be made or written.
 Result<std::filesystem::path> EnsureDirectory(const std::filesystem::path& path);

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "editor/AtomicFile.h"
+#include "platform/core/AssetDirectory.h"
 #include "editor/LevelDocument.h"
 #include "editor/ObjectEdits.h"
 #include "editor/ObjectGeometry.h"
@@ -72,7 +73,7 @@ TEST(EditorDocument, AGestureIsOneStep) {
 }
 
 TEST(EditorDocument, EveryCatalogueLevelIsInItsStableForm) {
-  const std::filesystem::path root = std::filesystem::path(INKLEAP_ASSET_DIR) / "levels";
+  const std::filesystem::path root = AssetPath("levels");
   int levels = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".json") continue;

@@ -44,6 +44,7 @@ struct ResolveCase {
 TEST(DataDirectory, ResolvesOverrideThenXdgThenHome) {
   const auto data = ResolveDataDirectory;
   const auto state = ResolveStateDirectory;
+  const auto cache = ResolveCacheDirectory;
   const ResolveCase cases[] = {
       {"override wins", data, "XDG_DATA_HOME", fs::path("/games/inkleap-data"), "/xdg", "/games/inkleap-data"},
       {"empty override is no override", data, "XDG_DATA_HOME", fs::path(), "/xdg", "/xdg/inkleap"},
@@ -55,6 +56,9 @@ TEST(DataDirectory, ResolvesOverrideThenXdgThenHome) {
       {"state: xdg state home", state, "XDG_STATE_HOME", std::nullopt, "/xdg-state", "/xdg-state/inkleap"},
       {"state: unset xdg falls back to home", state, "XDG_STATE_HOME", std::nullopt, nullptr, "/home/ada/.local/state/inkleap"},
       {"state: relative xdg is ignored", state, "XDG_STATE_HOME", std::nullopt, "rel", "/home/ada/.local/state/inkleap"},
+      {"cache: the override keeps all in one folder", cache, "XDG_CACHE_HOME", fs::path("/games/d"), "/xdg", "/games/d"},
+      {"cache: xdg cache home", cache, "XDG_CACHE_HOME", std::nullopt, "/xdg-cache", "/xdg-cache/inkleap"},
+      {"cache: unset xdg falls back to home", cache, "XDG_CACHE_HOME", std::nullopt, nullptr, "/home/ada/.cache/inkleap"},
   };
   ScopedEnvironment home("HOME", "/home/ada");
   for (const ResolveCase& testCase : cases) {

@@ -198,6 +198,13 @@ TEST_F(LevelFault, BadFixtureFilesAreNamed) {
   }
 }
 
+// The minimal fixture with its star of type `type`.
+std::string StarOfType(const std::string& type) {
+  Json level = Json::parse(test::ReadText(test::FixturePath("minimal.json")));
+  level["content"]["stars"][0]["type"] = type;
+  return level.dump();
+}
+
 TEST_F(LevelFault, AKeyOrValueWithALineBreakIsReportedOnOneLine) {
   const struct {
     const char* name;
@@ -205,7 +212,7 @@ TEST_F(LevelFault, AKeyOrValueWithALineBreakIsReportedOnOneLine) {
     std::string shown;
   } cases[] = {
       {"key twice", R"({"a\nb": 1, "a\nb": 2})", "a\\nb: appears twice"},
-      {"a shape's kind", R"({"schemaVersion": 1, "content": {"static": [{"kind": "Box\r\u0001"}]}})", "Box\\r\\u0001"},
+      {"a star's type", StarOfType("Big\r\x01"), "Big\\r\\u0001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
