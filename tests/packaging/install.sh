@@ -6,13 +6,18 @@
 # asset, the desktop entry, the AppStream file, the icon sizes, the man pages and their flags,
 # the reminder units), the command-line manners of the three binaries, where the game writes
 # its files without --data-dir (the XDG base directories), and the one line a missing or
-# broken asset folder gives. Skipped (77) where no mount namespace can be made.
+# broken asset folder gives.
 set -euo pipefail
 build=$(realpath "$1") source=$(realpath "$2") dir=$3
 fail() { echo "FAIL: $*"; exit 1; }
 
-if ! unshare --mount --map-root-user true 2>/dev/null; then
-  echo "no mount namespace (unshare --mount --map-root-user): skipped"; exit 77
+# Out of reach: a mount namespace hides the build tree's assets behind empty folders. Where none
+# can be made (a container without user namespaces) they stay in place, and the binaries are
+# checked to hold no path into the build tree, which is what could lead them there.
+isolate=(unshare --mount --map-root-user)
+if ! "${isolate[@]}" true 2>/dev/null; then
+  echo "no mount namespace (unshare --mount --map-root-user): the build tree's assets stay in place"
+  isolate=()
 fi
 rm -rf "$dir"
 mkdir -p "$dir"
@@ -62,11 +67,16 @@ done
 { cat "$(dirname "$0")/level1-hint.script"; echo "screenshot won.png"; } >"$dir/hint.script"
 printf '%s\n' "frames 2" 'editor save-as "my copy"' "dump editor" >"$dir/edit.script"
 mkdir -p "$dir/home" "$dir/cwd"
-export DIR=$dir PREFIX=$prefix SOURCE=$source BUILD=$build
-unshare --mount --map-root-user bash -c '
+for binary in "$prefix"/bin/*; do
+  ! grep -q -F -e "$source/assets" -e "$build/share" "$binary" || fail "$binary names a path into the build tree"
+done
+export DIR=$dir PREFIX=$prefix SOURCE=$source BUILD=$build HIDE=${#isolate[@]}
+"${isolate[@]}" bash -c '
   set -euo pipefail
-  mount -t tmpfs none "$SOURCE/assets"
-  mount -t tmpfs none "$BUILD/share"
+  if [ "$HIDE" -gt 0 ]; then
+    mount -t tmpfs none "$SOURCE/assets"
+    mount -t tmpfs none "$BUILD/share"
+  fi
   cd "$DIR/cwd"
   env -u INKLEAP_ASSETS -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CONFIG_HOME HOME="$DIR/home" \
     "$PREFIX/bin/inkleap" --script "$DIR/hint.script" --level normal/1 --screenshots "$DIR/shots" >"$DIR/game.out" 2>"$DIR/game.err"
