@@ -11,7 +11,7 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Draw a line with the mouse: it costs ink and becomes a solid body that
 falls, rolls and collides. Collect the stars, pop the star boxes and drop
 the blocks into the collector with as little ink as you can, for three
-medals. Over 400 levels in chapters, a hardest mode and a daily challenge.
+medals. Chapters of levels, a hardest mode and a daily challenge.
 .
 The package also holds inkleap-sim, which plays, checks and pictures
 levels headless, and inkleap-cloud, the game's own server for accounts

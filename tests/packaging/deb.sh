@@ -18,5 +18,9 @@ for file in ./usr/games/inkleap ./usr/bin/inkleap-sim ./usr/bin/inkleap-cloud ./
     ./usr/share/applications/org.inkleap.Inkleap.desktop ./usr/lib/systemd/user/inkleap-notify.service; do
   grep -q " $file\$" "$dir/contents" || fail "the package has no $file"
 done
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.inkleap.Inkleap.desktop | grep -qx "Exec=/usr/games/inkleap" ||
+  fail "the desktop entry does not run /usr/games/inkleap"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/systemd/user/inkleap-notify.service | grep -qx 'ExecStart="/usr/games/inkleap" --notify-due' ||
+  fail "the reminder service does not run /usr/games/inkleap"
 lintian --fail-on error --no-tag-display-limit "$deb" | tee "$dir/lintian.log" || fail "lintian finds errors"
 echo "deb: $(basename "$deb") builds and lintian finds no error ($(grep -c '^W:' "$dir/lintian.log" || true) warnings)"
