@@ -6,7 +6,12 @@
 
 namespace inkleap {
 
-float Snap(float value, float step) { return std::round(value / step) * step + 0.0f; }
+float Snap(float value, float step) {
+  // The step as the decimal it stands for (0.1, not the float 0.1f's 0.100000001), so nine
+  // steps are the float that reads 0.9 and not 0.90000004.
+  const double decimal = std::round(static_cast<double>(step) * 1e6) / 1e6;
+  return static_cast<float>(std::round(static_cast<double>(value) / decimal) * decimal) + 0.0f;
+}
 
 Vec2 Snap(Vec2 point, float step) { return {Snap(point.x, step), Snap(point.y, step)}; }
 

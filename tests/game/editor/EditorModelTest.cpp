@@ -12,6 +12,7 @@
 #include "editor/ObjectKinds.h"
 #include "editor/PlayerLevels.h"
 #include "editor/PreviewLevel.h"
+#include "editor/Snapping.h"
 
 namespace inkleap {
 namespace {
@@ -159,6 +160,14 @@ TEST(EditorFields, ReadAndWriteTheFormatsValues) {
   EXPECT_TRUE(FindField(settings, "goal.type"));
   EXPECT_TRUE(FindField(settings, "levelHeight")->set(level, ""));
   EXPECT_FALSE(level.levelHeight) << "an optional setting left empty is absent";
+}
+
+// A point snapped to the grid reads as its tenths, in the properties panel and in the file.
+TEST(EditorRules, GridPointsReadAsTheirTenths) {
+  for (int tenths = -60; tenths <= 60; ++tenths) {
+    const float clicked = static_cast<float>(tenths) * 0.1f + 0.03f;
+    EXPECT_EQ(NumberText(Snap(clicked)), NumberText(static_cast<float>(tenths / 10.0))) << tenths;
+  }
 }
 
 TEST(EditorRules, BudgetFromTheWinningInk) {
