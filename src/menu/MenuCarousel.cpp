@@ -31,6 +31,7 @@ constexpr float COLOR_SECONDS = 0.15f;
 constexpr float TWEEN_SHARE = 0.3f;
 constexpr float FIRST_WAIT_SECONDS = 0.14f;
 constexpr float LAST_WAIT_SECONDS = 0.15f;
+constexpr float SETTLE_SECONDS = 0.25f;
 constexpr float TAP_VOLUME = 0.4f;
 
 int Wrap(int index) { return (index % 3 + 3) % 3; }
@@ -91,6 +92,19 @@ void MenuController::SnapCarousel() {
     play->GetTransform().SetLocalScale({1, 1});
     play->SetColor(ButtonColor(modeButtons[static_cast<size_t>(currentButtonIndex)]));
   }
+}
+
+void MenuController::FollowModeOnCarousel() {
+  int index = -1;
+  switch (currentSelectedMode) {
+    case GameMode::hardest: index = 0; break;
+    case GameMode::normal: index = 1; break;
+    case GameMode::challenge: index = 2; break;
+    default: return;  // an event mode has no carousel button
+  }
+  if (index == currentButtonIndex || !canChange) return;
+  canChange = false;
+  ChooseDirection(index);
 }
 
 void MenuController::SelectModeButton(int index) {
@@ -169,6 +183,10 @@ Routine MenuController::Rotate(int, int comes, int leaves, int wraps, float side
   }
   co_await Seconds(LAST_WAIT_SECONDS);
   canChange = true;
+  // The buttons are still gliding the last few units: a turn to a mode chosen meanwhile waits for
+  // them, since two glides of one button would pull against each other.
+  co_await Seconds(SETTLE_SECONDS);
+  FollowModeOnCarousel();
 }
 
 Routine MenuController::MoveToPosition(Handle<GameObject> t, Vec2 to) {

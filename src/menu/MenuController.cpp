@@ -131,6 +131,7 @@ void MenuController::SetUpModeInfo(GameMode mode) {
   SetText(currentLevelText, PaddedCount(finished));
   if (grid) grid->RefreshButtons(currentSelectedMode);
   UpdateBottomButtons();
+  FollowModeOnCarousel();
 }
 
 // --- Modes ---

@@ -208,6 +208,9 @@ class MenuController : public Component, public IOnBack, public ICleanable {
   // Puts the carousel in its rest pose for `currentButtonIndex` and unlocks it: a rotation cut
   // short when the menu slid out can neither leave it crooked nor locked.
   void SnapCarousel();
+  // Turns the carousel to the mode on show when another control changed the mode (the bottom
+  // buttons, the offline fallback); a rotation under way follows it once it ends.
+  void FollowModeOnCarousel();
 
   RoutineId jump_ = 0, slide_ = 0, tick_ = 0;
   bool inTick_ = false;  // UpdateTime runs inside the tick routine

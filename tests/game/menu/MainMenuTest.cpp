@@ -170,6 +170,29 @@ TEST_F(MainMenuFixture, TheCarouselTurnsOnceAtATime) {
   EXPECT_TRUE(Menu().canChange);
 }
 
+TEST_F(MainMenuFixture, TheCarouselShowsTheModeTheBottomButtonsChose) {
+  Start();
+  Seconds(3);
+  const auto middleIs = [this](int index) {
+    return Menu().currentButtonIndex == index && Menu().modeButtons[static_cast<size_t>(index)]->GetTransform().LocalPosition().x == 0.0f;
+  };
+  Menu().LeftButton();  // to hardest
+  Seconds(1);
+  EXPECT_EQ(Menu().SelectedMode(), GameMode::hardest);
+  EXPECT_TRUE(middleIs(0));
+  Menu().RightButton();  // to the daily challenge, while nothing turns
+  Seconds(1);
+  EXPECT_EQ(Menu().SelectedMode(), GameMode::challenge);
+  EXPECT_TRUE(middleIs(2));
+  // A mode chosen while the carousel still turns to another: it turns on once it stops.
+  Menu().SelectModeButton(1);
+  Menu().LeftButton();
+  Seconds(2);
+  EXPECT_EQ(Menu().SelectedMode(), GameMode::hardest);
+  EXPECT_TRUE(middleIs(0));
+  EXPECT_TRUE(Menu().canChange);
+}
+
 TEST_F(MainMenuFixture, OfflineTheOnlineModesStayShut) {
   Start();
   Seconds(3);
