@@ -39,7 +39,7 @@ xvfb_setup() {
   trap xvfb_finish EXIT
   # A screen the size of the game's window, so the window covers it from (0, 0). Xvfb picks a
   # free display number and writes it to the file once it takes connections.
-  Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp -noreset 3>"$1/display" >"$1/xvfb.log" 2>&1 &
   xvfb_pid=$!
   tries=0
   while [ ! -s "$1/display" ]; do
