@@ -62,6 +62,10 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
   if (!prefs) return Error{"cannot open the preference store: " + prefs.ErrorMessage()};
   engine->prefs_ = std::move(prefs).Value();
 
+  // The window opens before any thread of ours starts: SDL's D-Bus connection may fork a helper,
+  // and a child forked while another thread holds an allocator's lock can hang for good.
+  if (Result<void> shown = engine->OpenPresentation(); !shown) return Error{shown.ErrorMessage()};
+
   // The flag sets the network clock's address and keeps it as the setting for later starts.
   if (!config.networkClockUrl.empty()) engine->prefs_->SetString(NETWORK_CLOCK_ADDRESS_KEY, config.networkClockUrl);
   if (config.headless) {
@@ -71,7 +75,6 @@ Result<std::unique_ptr<Engine>> Engine::Create(const EngineConfig& config) {
     clockSettings.url = engine->prefs_->GetString(NETWORK_CLOCK_ADDRESS_KEY);
     engine->services_ = std::make_unique<Services>(Services::Desktop(clockSettings));
   }
-  if (Result<void> shown = engine->OpenPresentation(); !shown) return Error{shown.ErrorMessage()};
 
   engine->scene_ = std::make_unique<Scene>(config.seed);
   // Systems join now, not on first use inside some other system's callback.
@@ -161,11 +164,9 @@ void Engine::OpenNotifications(const std::filesystem::path& dataDir) {
 }
 
 // The window (or, headless, an offscreen image that only draws for screenshots), fonts, icons,
-// and the audio output. The clips are synthesized on a worker from the start, while the window
-// opens; the audio device opens on another once the window is up.
+// and the audio output. The clips are synthesized on a worker once the window is open, while the
+// fonts and icons load; the audio device opens on another.
 Result<void> Engine::OpenPresentation() {
-  clips_ = std::make_unique<ClipLibrary>(config_.headless ? ClipLibrary::MusicMaking::onFirstUse
-                                                         : ClipLibrary::MusicMaking::onWorker);
   if (config_.headless) {
     backend_ = std::make_unique<OffscreenBackend>(static_cast<int>(config_.windowSize.x),
                                                   static_cast<int>(config_.windowSize.y));
@@ -179,6 +180,8 @@ Result<void> Engine::OpenPresentation() {
     if (!window) return Error{window.ErrorMessage()};
     backend_ = std::move(window).Value();
   }
+  clips_ = std::make_unique<ClipLibrary>(config_.headless ? ClipLibrary::MusicMaking::onFirstUse
+                                                         : ClipLibrary::MusicMaking::onWorker);
   input_.SetScreenSize(backend_->TargetSize());
   drawList_ = std::make_unique<DrawList>();
   tessellator_ = std::make_unique<Tessellator>(*drawList_);
