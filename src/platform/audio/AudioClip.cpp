@@ -23,8 +23,13 @@ std::vector<int16_t> Quantized(const std::vector<float>& samples) {
 AudioClip::AudioClip(std::string clipName, const std::vector<float>& made, bool loop)
     : name(std::move(clipName)), loops(loop), samples_(Quantized(made)) {}
 
-AudioClip::AudioClip(std::string clipName, Recipe recipe, bool loop)
-    : name(std::move(clipName)), loops(loop), recipe_(std::move(recipe)), made_(false) {}
+AudioClip::AudioClip(std::string clipName, Recipe recipe, bool loop, std::weak_ptr<ClipMaker> maker)
+    : name(std::move(clipName)), loops(loop), recipe_(std::move(recipe)), maker_(std::move(maker)), made_(false) {}
+
+void AudioClip::MakeSoon(const ClipPtr& clip) {
+  if (!clip || clip->made_.load(std::memory_order_acquire)) return;
+  if (const std::shared_ptr<ClipMaker> maker = clip->maker_.lock()) maker->MakeSoon(clip);
+}
 
 void AudioClip::Make() const {
   if (made_.load(std::memory_order_acquire)) return;
@@ -53,8 +58,8 @@ ClipPtr MakeClip(std::string name, std::vector<float> samples, bool loops) {
   return std::make_shared<AudioClip>(std::move(name), samples, loops);
 }
 
-ClipPtr MakeLaterClip(std::string name, AudioClip::Recipe recipe, bool loops) {
-  return std::make_shared<AudioClip>(std::move(name), std::move(recipe), loops);
+ClipPtr MakeLaterClip(std::string name, AudioClip::Recipe recipe, bool loops, std::weak_ptr<ClipMaker> maker) {
+  return std::make_shared<AudioClip>(std::move(name), std::move(recipe), loops, std::move(maker));
 }
 
 }  // namespace inkleap

@@ -4,9 +4,9 @@
 // out shared pointers.
 //
 // A clip may be made later than it is handed out (music, whose synthesis is the slow part of
-// start-up): its samples come from a recipe, run on first use or ahead of it by a worker. Reading
-// the samples on the game thread makes them if needed; the audio thread only takes them once made
-// and plays silence before.
+// start-up and most of the clips' memory): its samples come from a recipe, run on first use or by
+// a worker once the mixer is about to play it. Reading the samples on the game thread makes them
+// if needed; the audio thread only takes them once made and plays silence before.
 
 #include <atomic>
 #include <cstddef>
@@ -29,6 +29,14 @@ inline constexpr int SAMPLE_RATE = 44100;
 struct AudioClip;
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
+// Makes clips on a thread of its own when asked (the clip library's worker).
+class ClipMaker {
+ public:
+  virtual ~ClipMaker() = default;
+  // Queues `clip` to be made; returns at once.
+  virtual void MakeSoon(ClipPtr clip) = 0;
+};
+
 struct AudioClip {
   // Makes a finished clip whose samples a clip made later takes.
   using Recipe = std::function<ClipPtr()>;
@@ -41,8 +49,9 @@ struct AudioClip {
   AudioClip() = default;
   // Samples nominally in [-1, 1] (clamped there), stored as 16-bit.
   AudioClip(std::string clipName, const std::vector<float>& made, bool loop);
-  // A clip whose samples `recipe` makes when first needed (it must make some).
-  AudioClip(std::string clipName, Recipe recipe, bool loop);
+  // A clip whose samples `recipe` makes when first needed (it must make some), or ahead of that
+  // by `maker` once it is about to play.
+  AudioClip(std::string clipName, Recipe recipe, bool loop, std::weak_ptr<ClipMaker> maker = {});
 
   // The samples, mono, full scale 32767; made first when they are not yet (blocking).
   std::span<const int16_t> Samples() const;
@@ -52,6 +61,9 @@ struct AudioClip {
   const std::vector<int16_t>* SamplesIfMade() const;
   // Makes the samples now unless they are made (a worker's call).
   void Make() const;
+  // Has the samples of `clip` made ahead of its use by its maker, if it has one and they are not
+  // made yet; never waits. Without a maker they are made when first read.
+  static void MakeSoon(const ClipPtr& clip);
   // True when the clip has no samples; a clip still to be made has some.
   bool Empty() const;
 
@@ -63,13 +75,14 @@ struct AudioClip {
  private:
   mutable std::vector<int16_t> samples_;
   mutable Recipe recipe_;
+  std::weak_ptr<ClipMaker> maker_;
   mutable std::once_flag making_;
   mutable std::atomic<bool> made_{true};
 };
 
 // Wraps finished samples into a shared clip.
 ClipPtr MakeClip(std::string name, std::vector<float> samples, bool loops = false);
-// A shared clip made from `recipe` when first needed.
-ClipPtr MakeLaterClip(std::string name, AudioClip::Recipe recipe, bool loops);
+// A shared clip made from `recipe` when first needed, or by `maker` when about to play.
+ClipPtr MakeLaterClip(std::string name, AudioClip::Recipe recipe, bool loops, std::weak_ptr<ClipMaker> maker = {});
 
 }  // namespace inkleap

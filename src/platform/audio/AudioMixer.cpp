@@ -14,6 +14,7 @@ float ClampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioMixer::PlayEffect(ClipPtr clip, float volume) {
   if (!clip || clip->Empty()) return;
+  AudioClip::MakeSoon(clip);  // a jingle still to make (music's own kind of clip)
   ClipPtr released;  // freed after the lock, never while the audio thread waits
   std::lock_guard lock(mutex_);
   Voice* slot = nullptr;
@@ -46,6 +47,7 @@ int AudioMixer::ActiveEffectCount() const {
 }
 
 void AudioMixer::PlayMusic(ClipPtr clip) {
+  AudioClip::MakeSoon(clip);  // a tune still to make sounds once made, silent until then
   ClipPtr released;
   std::lock_guard lock(mutex_);
   released = std::exchange(music_, std::move(clip));
@@ -54,6 +56,7 @@ void AudioMixer::PlayMusic(ClipPtr clip) {
 }
 
 void AudioMixer::SetMusicClip(ClipPtr clip) {
+  AudioClip::MakeSoon(clip);
   ClipPtr released;
   std::lock_guard lock(mutex_);
   released = std::exchange(music_, std::move(clip));

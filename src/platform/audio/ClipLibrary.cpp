@@ -7,23 +7,57 @@
 
 namespace inkleap {
 
+class ClipLibrary::Requests final : public ClipMaker {
+ public:
+  void MakeSoon(ClipPtr clip) override {
+    std::lock_guard lock(mutex_);
+    if (stopped_) return;
+    queue_.push_back(std::move(clip));
+    signal_.notify_one();
+  }
+  // The next clip asked for, waiting until there is one; null once stopped.
+  ClipPtr Next() {
+    std::unique_lock lock(mutex_);
+    signal_.wait(lock, [this] { return stopped_ || !queue_.empty(); });
+    if (stopped_) return nullptr;
+    ClipPtr clip = std::move(queue_.front());
+    queue_.pop_front();
+    return clip;
+  }
+  void Stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    queue_.clear();
+    signal_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable signal_;
+  std::deque<ClipPtr> queue_;
+  bool stopped_ = false;
+};
+
 ClipLibrary::ClipLibrary(MusicMaking music) {
   if (music == MusicMaking::onWorker) {
+    requests_ = std::make_shared<Requests>();
     try {
-      // The effects first (a caller may be waiting for them), then the music ahead of its use.
-      worker_ = std::thread([this] {
+      // The effects first (a caller may be waiting for them), then each tune asked for.
+      worker_ = std::thread([this, requests = requests_] {
         Build();
-        for (const ClipPtr& clip : later_) clip->Make();
+        while (const ClipPtr clip = requests->Next()) clip->Make();
       });
       return;
     } catch (const std::system_error&) {
-      // No thread to spare: build here, and make each tune when first needed.
+      // No thread to spare: build here, and make each tune when first read.
+      requests_.reset();
     }
   }
   Build();
 }
 
 ClipLibrary::~ClipLibrary() {
+  if (requests_) requests_->Stop();
   if (worker_.joinable()) worker_.join();
 }
 
@@ -32,7 +66,7 @@ void ClipLibrary::Build() {
   clips.reserve(48);
   AddInterfaceEffects(clips);
   AddWorldEffects(clips);
-  AddMusic(clips);
+  AddMusic(clips, requests_);
   std::lock_guard lock(mutex_);
   for (ClipPtr& clip : clips) {
     assert(clip && !clip->Empty() && "every recipe makes a clip");
@@ -40,7 +74,6 @@ void ClipLibrary::Build() {
     assert(added && "two recipes make clips of the same name");
     (void)added;
     names_.push_back(clip->name);
-    if (clip->SamplesIfMade() == nullptr) later_.push_back(clip);
   }
   built_ = true;
   builtSignal_.notify_all();

@@ -1,14 +1,16 @@
 #pragma once
 // Every clip of the game, synthesized by our own code. The windowed game builds the library on a
-// worker thread while the window opens (the effects, a few tens of milliseconds, then the music
-// ahead of its use); a lookup before the effects are done waits for them. Headless runs build the
-// effects at once and make each tune when it is first needed. Effects and music are looked up by
-// name.
+// worker thread as it starts (the effects, a few tens of milliseconds); a lookup before they are
+// done waits for them. The worker then makes each tune once the mixer is about to play it, so only
+// the tunes a session plays take memory. Headless runs build the effects at once and make each
+// tune when it is first read. Effects and music are looked up by name.
 
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,8 +29,9 @@ class ClipLibrary {
   // The pencil scratches a finished stroke plays, one drawn at random each time.
   static constexpr std::array<std::string_view, 3> DRAW_CLIPS = {"draw1", "draw2", "draw3"};
 
-  // Where the clips are made: on a worker (the windowed game), or the effects at once and each
-  // tune at its first use (headless runs, which mostly never play music).
+  // Where the clips are made: on a worker, each tune once it is about to play (the windowed
+  // game), or the effects at once and each tune when first read (headless runs, which mostly
+  // never play music).
   enum class MusicMaking { onWorker, onFirstUse };
 
   // Synthesizes the clips as `music` says.
@@ -43,13 +46,16 @@ class ClipLibrary {
   const std::vector<std::string>& Names() const;
 
  private:
+  // The tunes asked for, in the order asked, for the worker to make.
+  class Requests;
+
   // Makes the effects and the music's clips (to be made later) and lists them.
   void Build();
   void WaitUntilBuilt() const;
 
   std::map<std::string, ClipPtr, std::less<>> clips_;
   std::vector<std::string> names_;
-  std::vector<ClipPtr> later_;  // the clips still to make, in the order the worker makes them
+  std::shared_ptr<Requests> requests_;  // none without a worker
   mutable std::mutex mutex_;
   mutable std::condition_variable builtSignal_;
   std::atomic<bool> built_{false};

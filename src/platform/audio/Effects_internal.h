@@ -11,7 +11,8 @@ namespace inkleap {
 void AddInterfaceEffects(std::vector<ClipPtr>& clips);
 // Sounds of things in a level and of the prize wheel.
 void AddWorldEffects(std::vector<ClipPtr>& clips);
-// The looping themes (menu, halloween, in-game) and the wheel's one-shot jingle.
-void AddMusic(std::vector<ClipPtr>& clips);
+// The looping themes (menu, halloween, in-game) and the wheel's one-shot jingle, each made when
+// first read or by `maker` once it is about to play.
+void AddMusic(std::vector<ClipPtr>& clips, const std::weak_ptr<ClipMaker>& maker);
 
 }  // namespace inkleap

@@ -162,10 +162,11 @@ ClipPtr SpinJingle() {
 
 }  // namespace
 
-void AddMusic(std::vector<ClipPtr>& clips) {
-  // Made when first needed (or by the library's worker): most of start-up's synthesis is here.
-  auto later = [&clips](std::string name, ClipPtr (*theme)(), bool loops) {
-    clips.push_back(MakeLaterClip(std::move(name), [theme] { return theme(); }, loops));
+void AddMusic(std::vector<ClipPtr>& clips, const std::weak_ptr<ClipMaker>& maker) {
+  // Made when first needed (or by the library's worker once asked): most of the synthesis and of
+  // the clips' memory is here, and a game session seldom plays more than two tunes.
+  auto later = [&clips, &maker](std::string name, ClipPtr (*theme)(), bool loops) {
+    clips.push_back(MakeLaterClip(std::move(name), [theme] { return theme(); }, loops, maker));
   };
   later("theme", MenuTheme, true);
   later("halloweenTheme", HalloweenTheme, true);

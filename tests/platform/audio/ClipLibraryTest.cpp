@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/ClipLibrary.h"
 
 namespace inkleap {
@@ -85,6 +88,23 @@ TEST(ClipLibrary, EveryGameSoundAndMusicThemeHasAClip) {
   EXPECT_EQ(library.Names().size(), expected.size()) << "no name twice";
   EXPECT_EQ(library.Get("Theme"), nullptr) << "names are exact";
   EXPECT_EQ(library.Get("nothing"), nullptr);
+}
+
+TEST(ClipLibrary, AWorkerMakesATuneOnlyOnceTheMixerIsAboutToPlayIt) {
+  ClipLibrary library(ClipLibrary::MusicMaking::onWorker);
+  const ClipPtr tune = library.Get("ingame2");
+  const ClipPtr unplayed = library.Get("theme");  // the first tune a worker making all would make
+  ASSERT_TRUE(tune && unplayed);
+  ASSERT_NE(library.Get("clickSFX")->SamplesIfMade(), nullptr) << "the effects are made at once";
+  AudioMixer mixer;
+  mixer.PlayMusic(tune);
+  // A generous wait: synthesis is slow under sanitizers on a busy machine.
+  for (int i = 0; i < 6000 && tune->SamplesIfMade() == nullptr; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_NE(tune->SamplesIfMade(), nullptr);
+  EXPECT_FALSE(tune->SamplesIfMade()->empty());
+  EXPECT_EQ(unplayed->SamplesIfMade(), nullptr) << "a tune nobody played takes no memory";
 }
 
 TEST(ClipLibrary, EffectsAreShortCleanAndSilentAtTheEdges) {
