@@ -46,8 +46,13 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Allocate() {
-  particles_.assign(static_cast<size_t>(maxParticles_), Particle{});
+  // The memory comes with the first play: most systems are effects kept in pools, idle for good.
+  particles_ = {};
   liveCount_ = 0;
+}
+
+void ParticleSystem::HoldStorage() {
+  if (particles_.size() != static_cast<size_t>(maxParticles_)) particles_.assign(static_cast<size_t>(maxParticles_), Particle{});
 }
 
 void ParticleSystem::SetMaxParticles(int count) {
@@ -59,6 +64,7 @@ void ParticleSystem::SetMaxParticles(int count) {
 void ParticleSystem::Play() {
   playPending_ = false;
   if (emitting_) return;
+  HoldStorage();
   emitting_ = true;
   time_ = 0.0f;
   rateAccumulator_ = 0.0f;
@@ -73,6 +79,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() { liveCount_ = 0; }
 
 void ParticleSystem::Emit(int count) {
+  if (count > 0) HoldStorage();
   const Transform& t = GetTransform();
   const Mat23& localToWorld = t.LocalToWorld();
   const float rotation = t.Rotation();

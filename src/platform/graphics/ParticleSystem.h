@@ -150,10 +150,11 @@ class ParticleSystem : public Renderer {
   int ParticleCount() const { return liveCount_; }
   // The live particles, oldest first.
   std::span<const Particle> Particles() const { return {particles_.data(), static_cast<size_t>(liveCount_)}; }
-  // Capacity; changing it reallocates and clears the live particles.
+  // Capacity; changing it frees and clears the live particles (memory comes again with a play).
   int MaxParticles() const { return maxParticles_; }
   void SetMaxParticles(int count);
-  // Where the particle memory lives (stays put while playing).
+  // Where the particle memory lives: none until the system first plays or emits, then it stays
+  // put.
   const Particle* ParticleStorage() const { return particles_.data(); }
 
   bool HasContent() const override { return liveCount_ > 0; }
@@ -167,7 +168,9 @@ class ParticleSystem : public Renderer {
   void LateUpdate() override;
 
  private:
+  // Lets go of the particles (and their memory); HoldStorage makes room for maxParticles_.
   void Allocate();
+  void HoldStorage();
   void EmitOne(const Mat23& localToWorld, float worldRotation);
   // Fires the bursts due in [from, to) of the cycle.
   void FireBursts(float from, float to, const Mat23& localToWorld, float worldRotation);

@@ -13,7 +13,8 @@ class TextureStore {
  public:
   virtual ~TextureStore() = default;
 
-  // Makes a texture from tightly packed 8-bit RGBA pixels (straight alpha, row-major, top row first).
+  // Makes a texture from tightly packed 8-bit RGBA pixels (straight alpha, row-major, top row first);
+  // null makes it transparent.
   virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
   // Replaces a rectangle of an existing texture's pixels (same format).
   virtual void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* rgba) = 0;

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -21,13 +25,43 @@ constexpr int SLOT_COUNT = 4;
 
 int SlotIndex(FontFace face, bool bold) { return static_cast<int>(face) * 2 + (bold ? 1 : 0); }
 
+// A file mapped read-only into memory: only the pages a font reads (the tables, the outlines of
+// the characters drawn) take memory, and they can be dropped and read again at need.
+class MappedFile {
+ public:
+  // The whole file, or null when it cannot be read (or is empty).
+  static std::unique_ptr<MappedFile> Open(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    void* address = MAP_FAILED;
+    if (fstat(fd, &status) == 0 && status.st_size > 0) {
+      address = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    close(fd);
+    if (address == MAP_FAILED) return nullptr;
+    return std::unique_ptr<MappedFile>(new MappedFile(address, static_cast<size_t>(status.st_size)));
+  }
+  ~MappedFile() { munmap(address_, size_); }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  const void* Data() const { return address_; }
+  size_t Size() const { return size_; }
+
+ private:
+  MappedFile(void* address, size_t size) : address_(address), size_(size) {}
+  void* address_;
+  size_t size_;
+};
+
 }  // namespace
 
 struct FontLibrary::Impl {
-  // A font file read into memory once; every pixel size opens its font from these bytes.
+  // A font file opened once; every pixel size opens its font from these bytes.
   struct LoadedFile {
     FontFile info;
-    std::vector<char> bytes;
+    std::unique_ptr<MappedFile> bytes;
   };
   // How a face and style is drawn: a file, and whether SDL_ttf must embolden it.
   struct Slot {
@@ -47,7 +81,7 @@ struct FontLibrary::Impl {
   }
 
   TTF_Font* Open(const LoadedFile& file, bool synthesizeBold, int pixelSize) const {
-    SDL_RWops* source = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    SDL_RWops* source = SDL_RWFromConstMem(file.bytes->Data(), static_cast<int>(file.bytes->Size()));
     if (source == nullptr) return nullptr;
     TTF_Font* font = TTF_OpenFontIndexRW(source, 1, pixelSize, file.info.index);
     if (font != nullptr && synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
@@ -74,13 +108,10 @@ struct FontLibrary::Impl {
     for (size_t i = 0; i < files.size(); ++i) {
       if (files[i].info.path == info.path && files[i].info.index == info.index) return static_cast<int>(i);
     }
-    // In one read: a font is a megabyte, too much to take a character at a time at start-up.
-    std::ifstream in(info.path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size <= 0) return -1;
-    std::vector<char> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return -1;
+    // Mapped, not read a character at a time (slow at start-up) nor copied whole (a megabyte
+    // held for the few hundred characters the game draws).
+    std::unique_ptr<MappedFile> bytes = MappedFile::Open(info.path);
+    if (!bytes || bytes->Size() > static_cast<size_t>(INT32_MAX)) return -1;
     files.push_back({info, std::move(bytes)});
     return static_cast<int>(files.size() - 1);
   }

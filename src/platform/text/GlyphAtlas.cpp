@@ -123,8 +123,7 @@ GlyphAtlas::Placement GlyphAtlas::Allocate(int width, int height) {
     if (AllocateOnPage(pages_[i], width, height, at, static_cast<int>(i))) return at;
   }
   // A fresh page starts transparent, so padding needs no uploads.
-  const std::vector<uint8_t> clear(static_cast<size_t>(pageSize_) * pageSize_ * 4, 0);
-  pages_.push_back({textures_.CreateTexture(pageSize_, pageSize_, clear.data()), {}, 0});
+  pages_.push_back({textures_.CreateTexture(pageSize_, pageSize_, nullptr), {}, 0});
   const bool placed = AllocateOnPage(pages_.back(), width, height, at, static_cast<int>(pages_.size() - 1));
   assert(placed && "a glyph must fit an empty page");
   (void)placed;

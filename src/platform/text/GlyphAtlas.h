@@ -37,8 +37,9 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
  public:
-  // Side of a square atlas page, in pixels.
-  static constexpr int DEFAULT_PAGE_SIZE = 1024;
+  // Side of a square atlas page, in pixels: the game's texts at the usual window sizes fit one or
+  // two (a quarter of the memory of one page four times the size).
+  static constexpr int DEFAULT_PAGE_SIZE = 512;
 
   GlyphAtlas(FontLibrary& fonts, TextureStore& textures, int pageSize = DEFAULT_PAGE_SIZE);
   // Destroys the atlas pages in the store.

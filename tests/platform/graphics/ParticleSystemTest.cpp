@@ -113,8 +113,9 @@ TEST(ParticleSystem, NeverExceedsItsCapacityNorReallocates) {
   ps.SetMaxParticles(64);
   ps.main.loop = true;
   ps.emission.rateOverTime = 1000.0f;
-  const Particle* storage = ps.ParticleStorage();
   ps.Play();
+  const Particle* storage = ps.ParticleStorage();
+  ASSERT_NE(storage, nullptr);
   for (int i = 0; i < 120; ++i) {
     scene.Tick(FRAME);
     ASSERT_LE(ps.ParticleCount(), 64);

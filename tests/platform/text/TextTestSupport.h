@@ -27,7 +27,8 @@ class RecordingTextureStore : public TextureStore {
   TextureId CreateTexture(int width, int height, const uint8_t* rgba) override {
     ++created;
     const TextureId id = nextId_++;
-    textures[id] = {width, height, std::vector<uint8_t>(rgba, rgba + static_cast<size_t>(width) * height * 4)};
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    textures[id] = {width, height, rgba != nullptr ? std::vector<uint8_t>(rgba, rgba + bytes) : std::vector<uint8_t>(bytes, 0)};
     return id;
   }
   void UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* rgba) override {
