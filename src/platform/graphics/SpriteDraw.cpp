@@ -51,6 +51,26 @@ void AppendCornerArc(std::vector<Vec2>& out, Vec2 center, Vec2 radius, float sta
   }
 }
 
+// Pixels an edge's anti-aliased fringe may soften, and a margin for rounding.
+constexpr float FRINGE_MARGIN = 2.0f;
+
+// Notes the pixels an upright box of one solid colour surely covers, so the frame comparison can
+// skip changes under it: the box less its fringe and what its corners (cut to `steps` chords each,
+// `radius` in the box's units; none for 0) leave uncovered.
+void MarkSolidBox(DrawList& list, const Mat23& boxToScreen, Vec2 size, float radius, int steps, Color tint) {
+  if (tint.a < 1.0f || boxToScreen.m01 != 0.0f || boxToScreen.m10 != 0.0f) return;
+  const Vec2 a = boxToScreen.TransformPoint({0, 0}), b = boxToScreen.TransformPoint(size);
+  // The rectangle inside a rounded corner reaches its arc at 45 degrees; a chord of the arc may cut
+  // in by its sagitta more.
+  const float halfChord = 0.25f * PI / static_cast<float>(std::max(1, steps));
+  const float cornerInset = radius > 0.0f ? 1.0f - std::cos(0.25f * PI) * std::cos(halfChord) : 0.0f;
+  const float insetX = radius * std::fabs(boxToScreen.m00) * cornerInset + FRINGE_MARGIN;
+  const float insetY = radius * std::fabs(boxToScreen.m11) * cornerInset + FRINGE_MARGIN;
+  const float x0 = std::min(a.x, b.x) + insetX, x1 = std::max(a.x, b.x) - insetX;
+  const float y0 = std::min(a.y, b.y) + insetY, y1 = std::max(a.y, b.y) - insetY;
+  if (x0 < x1 && y0 < y1) list.MarkSolid({x0, y0, x1 - x0, y1 - y0});
+}
+
 void FillRoundedBox(RenderContext& context, const Mat23& boxToScreen, Vec2 size, float radius, Color tint) {
   radius = std::clamp(radius, 0.0f, 0.5f * std::min(size.x, size.y));
   const float scale = std::max(AxisPixels(boxToScreen, {1, 0}), AxisPixels(boxToScreen, {0, 1}));
@@ -58,6 +78,7 @@ void FillRoundedBox(RenderContext& context, const Mat23& boxToScreen, Vec2 size,
   if (radius * scale < 0.5f) {
     for (Vec2 p : {Vec2{0, 0}, Vec2{size.x, 0}, size, Vec2{0, size.y}}) points.push_back(boxToScreen.TransformPoint(p));
     context.tessellator.FillConvex(points, tint);
+    MarkSolidBox(context.list, boxToScreen, size, 0.0f, 1, tint);
     return;
   }
   const int steps = std::max(1, Tessellator::CircleSegments(radius * scale) / 4);
@@ -68,6 +89,7 @@ void FillRoundedBox(RenderContext& context, const Mat23& boxToScreen, Vec2 size,
   AppendCornerArc(points, {radius, radius}, r, PI, steps);
   for (Vec2& p : points) p = boxToScreen.TransformPoint(p);
   context.tessellator.FillConvex(points, tint);
+  MarkSolidBox(context.list, boxToScreen, size, radius, steps, tint);
 }
 
 void FillEllipse(RenderContext& context, const Mat23& boxToScreen, Vec2 size, Color tint) {

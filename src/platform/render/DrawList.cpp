@@ -45,6 +45,18 @@ void DrawList::BeginItem() {
   itemHasCommand_ = false;
 }
 
+void DrawList::MarkSolid(const Rect& area) {
+  float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
+  if (clip_) {
+    x0 = std::max(x0, clip_->x);
+    y0 = std::max(y0, clip_->y);
+    x1 = std::min(x1, clip_->x + clip_->width);
+    y1 = std::min(y1, clip_->y + clip_->height);
+  }
+  if (!(x0 < x1 && y0 < y1)) return;  // empty, or not a number
+  if ((x1 - x0) * (y1 - y0) > open_.solid.width * open_.solid.height) open_.solid = {x0, y0, x1 - x0, y1 - y0};
+}
+
 void DrawList::CloseOpenItem() const {
   DrawListItem item = open_;
   item.vertexCount = static_cast<uint32_t>(vertices_.size()) - item.firstVertex;

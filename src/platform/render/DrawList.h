@@ -38,6 +38,9 @@ struct DrawListItem {
   uint32_t firstCommand = 0, commandCount = 0;
   // Some index points at a vertex outside the item's own (then the item cannot be compared alone).
   bool borrows = false;
+  // Target pixels whose centres the item covers with solid colour, hiding whatever came before
+  // it there (an opaque panel); empty when it hides nothing for sure.
+  Rect solid{};
 };
 
 class DrawList {
@@ -54,6 +57,9 @@ class DrawList {
   // Starts the next item: what follows belongs to it. What is added before the first call forms
   // an item of its own.
   void BeginItem();
+  // Notes that the open item covers every pixel centre of `area` (target pixels) with solid
+  // colour; within the current clip only. The largest such area of an item is kept.
+  void MarkSolid(const Rect& area);
 
   // The current clip rectangle (for nested clipping by scroll views).
   const std::optional<Rect>& CurrentClip() const { return clip_; }

@@ -103,7 +103,7 @@ bool FrameDiff::Alike(const DrawList& last, const DrawListItem& a, const DrawLis
 }
 
 void FrameDiff::AddChangedTriangles(const DrawList& last, const DrawListItem& a, const DrawList& next,
-                                    const DrawListItem& b, const PixelBox& target, Damage& damage) {
+                                    const DrawListItem& b, const PixelBox& target) {
   const DrawVertex* va = last.Vertices().data();
   const DrawVertex* vb = next.Vertices().data();
   const uint32_t* ia = last.Indices().data() + a.firstIndex;
@@ -130,13 +130,13 @@ void FrameDiff::AddChangedTriangles(const DrawList& last, const DrawListItem& a,
              std::memcmp(&va[ia[t + k]], &vb[ib[t + k]], sizeof(DrawVertex)) == 0;
     }
     if (same) {
-      Add(run, target, damage);
+      Contribute(run);
       run = {};
       continue;
     }
     run = run.United(TriangleBox(va, ia + t, within)).United(TriangleBox(vb, ib + t, within));
   }
-  Add(run, target, damage);
+  Contribute(run);
 }
 
 bool FrameDiff::Same(const DrawList& last, const DrawListItem& a, const DrawList& next, const DrawListItem& b,
@@ -201,17 +201,69 @@ void FrameDiff::Add(const PixelBox& added, const PixelBox& target, Damage& damag
   }
 }
 
+void FrameDiff::Contribute(const PixelBox& box) {
+  if (!box.Empty()) changed_.push_back({box, place_});
+}
+
+namespace {
+
+// The pixels whose centres lie inside a rectangle, within the target.
+PixelBox InsidePixels(const Rect& r, const PixelBox& target) {
+  auto toInt = [](float f) { return static_cast<int>(std::clamp(f, -1.0e6f, 1.0e6f)); };
+  return PixelBox{toInt(std::ceil(r.x - 0.5f)), toInt(std::ceil(r.y - 0.5f)), toInt(std::floor(r.x + r.width + 0.5f)),
+                  toInt(std::floor(r.y + r.height + 0.5f))}
+      .Intersected(target);
+}
+
+// Appends the parts of `box` outside `hole` (up to four).
+void AppendOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& out) {
+  if (!box.Overlaps(hole)) {
+    out.push_back(box);
+    return;
+  }
+  if (hole.y0 > box.y0) out.push_back({box.x0, box.y0, box.x1, hole.y0});
+  if (hole.y1 < box.y1) out.push_back({box.x0, hole.y1, box.x1, box.y1});
+  const int y0 = std::max(box.y0, hole.y0), y1 = std::min(box.y1, hole.y1);
+  if (hole.x0 > box.x0) out.push_back({box.x0, y0, hole.x0, y1});
+  if (hole.x1 < box.x1) out.push_back({hole.x1, y0, box.x1, y1});
+}
+
+}  // namespace
+
+void FrameDiff::AddUnhidden(const PixelBox& target, Damage& damage) {
+  for (const Placed& change : changed_) {
+    pieces_.clear();
+    pieces_.push_back(change.box);
+    for (const Placed& solid : solid_) {
+      if (solid.place <= change.place) continue;  // drawn before the change: it hides nothing
+      cut_.clear();
+      for (const PixelBox& piece : pieces_) AppendOutside(piece, solid.box, cut_);
+      std::swap(pieces_, cut_);
+      if (pieces_.empty()) break;
+    }
+    for (const PixelBox& piece : pieces_) Add(piece, target, damage);
+    if (damage.full) return;
+  }
+}
+
 void FrameDiff::Compare(const DrawList& last, const DrawList& next, const TextureChanges& changes,
                         const PixelBox& target, Damage& damage) {
   damage.full = false;
   damage.boxes.clear();
+  changed_.clear();
+  solid_.clear();
+  place_ = 0;
   const std::vector<DrawListItem>& a = last.Items();
   const std::vector<DrawListItem>& b = next.Items();
-  auto gone = [&](size_t i) { Add(ItemBox(last, a[i], target), target, damage); };
-  auto came = [&](size_t j) { Add(ItemBox(next, b[j], target), target, damage); };
+  auto gone = [&](size_t i) { Contribute(ItemBox(last, a[i], target)); };
+  auto came = [&](size_t j) { Contribute(ItemBox(next, b[j], target)); };
   size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size() && !damage.full) {
+  for (; i < a.size() && j < b.size(); ++place_) {
     if (Same(last, a[i], next, b[j], changes)) {
+      if (b[j].solid.width > 0.0f) {
+        const PixelBox solid = InsidePixels(b[j].solid, target);
+        if (!solid.Empty()) solid_.push_back({solid, place_});
+      }
       ++i;
       ++j;
       continue;
@@ -231,7 +283,7 @@ void FrameDiff::Compare(const DrawList& last, const DrawList& next, const Textur
     }
     if (!resynced) {  // changed in place
       if (Alike(last, a[i], next, b[j], changes)) {
-        AddChangedTriangles(last, a[i], next, b[j], target, damage);
+        AddChangedTriangles(last, a[i], next, b[j], target);
       } else {
         gone(i);
         came(j);
@@ -240,8 +292,9 @@ void FrameDiff::Compare(const DrawList& last, const DrawList& next, const Textur
       ++j;
     }
   }
-  for (; i < a.size() && !damage.full; ++i) gone(i);
-  for (; j < b.size() && !damage.full; ++j) came(j);
+  for (; i < a.size(); ++i) gone(i);
+  for (; j < b.size(); ++j) came(j);
+  AddUnhidden(target, damage);
 }
 
 }  // namespace inkleap

@@ -2,8 +2,10 @@
 // What changed between two frames' draw lists, as boxes of target pixels to redraw. Items are
 // matched in order (an item is unchanged when its commands, vertices and relative indices are the
 // same and none of its textures changed); the boxes of every unmatched item, old and new, make up
-// the damage. Outside it each pixel is covered by the same items in the same order as before, so
-// redrawing only inside gives the picture a full redraw would.
+// the damage, less what an unchanged item drawn after it covers with solid colour (a panel over an
+// animation). Outside the damage each pixel comes out of the same items in the same order as
+// before, or of the same solid item and those after it, so redrawing only inside gives the picture
+// a full redraw would.
 
 #include <cstdint>
 #include <span>
@@ -68,8 +70,22 @@ class FrameDiff {
   // Adds the boxes of the runs of triangles that differ between two alike items (an animated
   // part of a bigger drawing damages only itself).
   void AddChangedTriangles(const DrawList& last, const DrawListItem& a, const DrawList& next, const DrawListItem& b,
-                           const PixelBox& target, Damage& damage);
+                           const PixelBox& target);
   void Add(const PixelBox& box, const PixelBox& target, Damage& damage);
+  // Notes a box of changed pixels at the current place in the lists.
+  void Contribute(const PixelBox& box);
+  // Adds each noted box, less the solid items drawn after it, to the damage.
+  void AddUnhidden(const PixelBox& target, Damage& damage);
+
+  // A box and its place in the lists (items compared before a higher place are drawn earlier).
+  struct Placed {
+    PixelBox box;
+    uint32_t place;
+  };
+  uint32_t place_ = 0;
+  std::vector<Placed> changed_;  // boxes of changed pixels
+  std::vector<Placed> solid_;    // the solid pixels of unchanged items
+  std::vector<PixelBox> pieces_, cut_;
 };
 
 }  // namespace inkleap

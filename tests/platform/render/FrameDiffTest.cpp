@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct Square {
   float x, y, size;
   TextureId texture = NO_TEXTURE;
   Color color = Color::FromRgb(0x336699);
+  bool solid = false;  // noted as hiding what lies under it
 };
 
 DrawList ListOf(const std::vector<Square>& squares) {
@@ -35,6 +37,7 @@ DrawList ListOf(const std::vector<Square>& squares) {
     const uint32_t d = list.AddVertex({{s.x, s.y + s.size}, s.color, {0, 1}});
     list.AddTriangle(a, b, c);
     list.AddTriangle(a, c, d);
+    if (s.solid) list.MarkSolid({s.x, s.y, s.size, s.size});
   }
   return list;
 }
@@ -111,6 +114,46 @@ TEST(FrameDiff, ChangesAllOverTheScreenRedrawItAll) {
   Damage damage;
   diff.Compare(ListOf(before), ListOf(after), TextureChanges{}, TARGET, damage);
   EXPECT_TRUE(damage.full);
+}
+
+TEST(FrameDiff, ASolidItemDrawnOverAChangeHidesIt) {
+  const Square panel{50, 50, 200, NO_TEXTURE, Color::FromRgb(0xffffff), true};
+  const Square mark{100, 100, 40};
+  struct Case {
+    std::string name;
+    std::vector<Square> before, after;
+    std::vector<PixelBox> mustCover;
+    int64_t mostArea;
+  };
+  auto moved = [](Square s, float dx) {
+    s.x += dx;
+    return s;
+  };
+  const std::vector<Case> cases = {
+      {"under the panel", {mark, panel}, {moved(mark, 5), panel}, {}, 0},
+      {"over the panel", {panel, mark}, {panel, moved(mark, 5)}, {{100, 100, 145, 140}}, 50 * 50},
+      {"half out of the panel", {moved(mark, 130), panel}, {moved(mark, 140), panel}, {{250, 100, 280, 140}},
+       32 * 42},
+      {"the panel moves", {mark, panel}, {mark, moved(panel, 3)}, {{50, 50, 253, 250}}, 210 * 210},
+  };
+  FrameDiff diff;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Damage damage;
+    diff.Compare(ListOf(c.before), ListOf(c.after), TextureChanges{}, TARGET, damage);
+    EXPECT_FALSE(damage.full);
+    for (const PixelBox& box : c.mustCover) EXPECT_TRUE(Covers(damage, box));
+    EXPECT_LE(Area(damage), c.mostArea);
+    // What is redrawn comes out as a full redraw would.
+    SoftwareCanvas drawn(300, 300), full(300, 300);
+    IncrementalCanvas frames(drawn);
+    const Color clear = Color::FromRgb(0xf4efe6);
+    DrawList first = ListOf(c.before), second = ListOf(c.after), whole = ListOf(c.after);
+    frames.Draw(first, clear);
+    frames.Draw(second, clear);
+    full.Draw(whole, clear);
+    EXPECT_EQ(std::memcmp(drawn.Pixels(), full.Pixels(), 300 * 300 * 4), 0);
+  }
 }
 
 TEST(IncrementalCanvas, AnUnchangedFrameDrawsNothingAndARedrawAllDrawsEverything) {
