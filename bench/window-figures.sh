@@ -7,7 +7,8 @@
 #   launch-menu-ms       that start until the first picture gives way to the next (the loading
 #                        screen to the menu): a quarter of the polled pixels changed
 #   peak-rss-mb          peak resident memory in the idle level
-#   allocations-per-frame-idle / -drawing   operator new calls per frame (the game's C++ code)
+#   allocations-per-frame-idle / -drawing   operator new calls per frame of the frame loop's thread
+#                        (the game's C++ code), and the workers' allocations over the same time
 #
 #   bench/window-figures.sh [BUILD_DIR] [LEVEL]      (build/release and normal/1 by default)
 #
@@ -83,7 +84,10 @@ draw & drawer=$!
 run allocs-drawing "$draw_level" LD_PRELOAD="$PWD/$counter" INKLEAP_ALLOC_TO=12.5 INKLEAP_ALLOC_OUT="$work/allocs-drawing.txt"
 wait "$drawer" || true
 
-per_frame() { awk '{ if ($2 > 0) printf "%.1f (%d frames)\n", $4 / $2, $2; else print "none" }' "$1" 2>/dev/null || echo none; }
+per_frame() {
+  awk '{ if ($2 > 0) printf "%.1f (%d frames; %d more on worker threads)\n", $4 / $2, $2, $6; else print "none" }' "$1" 2>/dev/null ||
+    echo none
+}
 echo "idle-cpu-percent $(figure idle cpu-percent)"
 echo "drawing-cpu-percent $(figure drawing cpu-percent)"
 echo "first-frame-ms $(figure idle first-frame-ms)"

@@ -3,7 +3,10 @@
 // counted) and frames (a frame ends when the event pump finds the queue empty), and writes how
 // many of each happened inside a time window after start-up:
 //   INKLEAP_ALLOC_FROM, INKLEAP_ALLOC_TO  seconds since the library loaded
-//   INKLEAP_ALLOC_OUT                      the file that gets one line "frames F allocations A"
+//   INKLEAP_ALLOC_OUT                      the file that gets one line
+//                                          "frames F allocations A workers W"
+// A counts the frame loop's thread (the one pumping events), W the other threads: one-time work
+// of workers (a tune synthesized when it first plays) is no cost of a frame.
 // The figure needs no help from the game, so the same count runs against any build.
 
 #include <dlfcn.h>
@@ -18,7 +21,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::atomic<unsigned long long> allocations{0};
+std::atomic<unsigned long long> allocations{0};  // on the frame loop's thread
+std::atomic<unsigned long long> workerAllocations{0};
+thread_local bool frameThread = false;  // set once the thread has ended a frame
 
 struct Window {
   Clock::time_point loaded = Clock::now();
@@ -29,6 +34,7 @@ struct Window {
   bool written = false;
   unsigned long long frames = 0;
   unsigned long long firstAllocations = 0;
+  unsigned long long firstWorkerAllocations = 0;
 
   Window() {
     if (const char* v = std::getenv("INKLEAP_ALLOC_FROM")) from = std::atof(v);
@@ -38,20 +44,23 @@ struct Window {
 
   // At the end of each frame (main thread only).
   void FrameEnded() {
+    frameThread = true;
     if (written) return;
     const double t = std::chrono::duration<double>(Clock::now() - loaded).count();
     if (t < from) return;
     if (!started) {
       started = true;
       firstAllocations = allocations.load(std::memory_order_relaxed);
+      firstWorkerAllocations = workerAllocations.load(std::memory_order_relaxed);
       return;
     }
     ++frames;
     if (t < to) return;
     written = true;
     const unsigned long long counted = allocations.load(std::memory_order_relaxed) - firstAllocations;
+    const unsigned long long workers = workerAllocations.load(std::memory_order_relaxed) - firstWorkerAllocations;
     if (FILE* file = out ? std::fopen(out, "w") : stderr) {
-      std::fprintf(file, "frames %llu allocations %llu\n", frames, counted);
+      std::fprintf(file, "frames %llu allocations %llu workers %llu\n", frames, counted, workers);
       if (file != stderr) std::fclose(file);
     }
   }
@@ -65,14 +74,16 @@ Window& TheWindow() {
 // Started with the library, so its clock starts at launch.
 [[maybe_unused]] const bool started = (TheWindow(), true);
 
+void Count() { (frameThread ? allocations : workerAllocations).fetch_add(1, std::memory_order_relaxed); }
+
 void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   const std::size_t a = static_cast<std::size_t>(align);
   if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
   throw std::bad_alloc();
