@@ -28,6 +28,7 @@ void Component::RefreshState() {
   if (shouldRun != on_) {
     on_ = shouldRun;
     if (on_) {
+      if (!started_) gameObject_->GetScene().startsPending_ = true;
       OnEnable();
     } else {
       OnDisable();

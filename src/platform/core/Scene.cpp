@@ -158,6 +158,9 @@ void Scene::ForEachRunning(Fn&& fn) {
 }
 
 void Scene::RunStarts() {
+  // Most frames start nothing: the pass over every component is skipped unless one came on.
+  if (!startsPending_) return;
+  startsPending_ = false;
   // Start may add components; they start in this same pass, before any update of theirs.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];

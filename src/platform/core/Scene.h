@@ -134,6 +134,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // every live component, in creation order
   bool componentsHaveGaps_ = false;
+  bool startsPending_ = false;  // some component came on and has not started yet
   std::vector<Handle<GameObject>> objectsToDestroy_;
   std::vector<Handle<Component>> componentsToDestroy_;
 };
