@@ -1,5 +1,6 @@
 #include "progress/PrefKeys_internal.h"
 
+#include <array>
 #include <cassert>
 
 #include "progress/PrefInfo.h"
@@ -49,7 +50,19 @@ std::string Selected(GameMode mode) {
   return "Selected" + std::string(ModeWord(mode)) + "Level";
 }
 
-std::string TotalUnlocked(GameMode mode) { return "TotalUnlockedLevel_" + std::string(ModeWord(mode)); }
+const std::string& TotalUnlocked(GameMode mode) {
+  // Read every few seconds while the game idles (the ads' progress report): made once per mode.
+  static const std::array<std::string, PrefInfo::modeName.size()> keys = [] {
+    std::array<std::string, PrefInfo::modeName.size()> made;
+    for (size_t i = 0; i < made.size(); ++i) made[i] = "TotalUnlockedLevel_" + std::string(PrefInfo::modeName[i]);
+    return made;
+  }();
+  static const std::string none;
+  const int index = ModeValue(mode);
+  const bool stored = index >= 0 && index < static_cast<int>(keys.size());
+  assert(stored && "this mode has no stored progress");
+  return stored ? keys[static_cast<size_t>(index)] : none;
+}
 
 std::string RemindUpdate(int code) { return "RemindUpdate_Version_" + Number(code); }
 

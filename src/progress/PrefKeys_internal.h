@@ -53,7 +53,7 @@ std::string Passed(int level, GameMode mode);
 // "SelectedLevel" for normal, "Selected" + M + "Level" otherwise.
 std::string Selected(GameMode mode);
 // "TotalUnlockedLevel_" + M.
-std::string TotalUnlocked(GameMode mode);
+const std::string& TotalUnlocked(GameMode mode);
 // "RemindUpdate_Version_" + code.
 std::string RemindUpdate(int code);
 // "DidShowHardestModeNotification_AtPhase_" + phase.

@@ -49,8 +49,11 @@ void DelayedCalls::RunDue() {
   }
   for (size_t i : due) {
     if (calls_[i].cancelled) continue;
-    std::function<void()> call = calls_[i].call;  // the vector may grow while it runs
-    if (calls_[i].repeatSeconds > 0.0f) {
+    // Moved out while it runs (the vector may grow meanwhile), not copied: a copy of a call with
+    // a large capture allocates, every time a repeating one falls due.
+    std::function<void()> call = std::move(calls_[i].call);
+    const bool repeats = calls_[i].repeatSeconds > 0.0f;
+    if (repeats) {
       calls_[i].due += calls_[i].repeatSeconds;
     } else {
       calls_[i].cancelled = true;
@@ -62,6 +65,7 @@ void DelayedCalls::RunDue() {
     } catch (...) {
       DebugLog("delayed call " + calls_[i].name + " failed");
     }
+    if (repeats) calls_[i].call = std::move(call);  // back for its next time
   }
   std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
   running_ = false;
