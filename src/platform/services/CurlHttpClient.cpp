@@ -272,7 +272,7 @@ class CurlHttpClient::Worker {
   std::thread thread_;
 };
 
-CurlHttpClient::CurlHttpClient() : worker_(std::make_unique<Worker>()), ownerThread_(std::this_thread::get_id()) {}
+CurlHttpClient::CurlHttpClient() : ownerThread_(std::this_thread::get_id()) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
@@ -282,17 +282,21 @@ RequestId CurlHttpClient::Send(HttpRequest request, Callback done) {
   assert(done && "an HTTP request needs a callback");
   const RequestId id = nextId_++;
   callbacks_.emplace(id, std::move(done));
+  // libcurl and its TLS libraries start with the first request, not with the game: most sessions
+  // send none, and starting them takes memory and time before the first frame.
+  if (!worker_) worker_ = std::make_unique<Worker>();
   worker_->Start(id, std::move(request));
   return id;
 }
 
 void CurlHttpClient::Cancel(RequestId id) {
   assert(std::this_thread::get_id() == ownerThread_ && "CurlHttpClient is used from the thread that made it");
-  if (callbacks_.erase(id) > 0) worker_->Abort(id);
+  if (callbacks_.erase(id) > 0 && worker_) worker_->Abort(id);
 }
 
 void CurlHttpClient::Poll() {
   assert(std::this_thread::get_id() == ownerThread_ && "CurlHttpClient is used from the thread that made it");
+  if (!worker_) return;
   for (Worker::Finished& finished : worker_->TakeFinished()) {
     auto found = callbacks_.find(finished.id);
     if (found == callbacks_.end()) continue;  // cancelled after it finished

@@ -1,8 +1,8 @@
 #pragma once
-// The desktop HTTP client: libcurl's multi interface on one background thread. Certificates and
-// host names are always verified, redirects are not followed (a 3xx answer is handed back as it
-// is), and both timeouts of a request are enforced. Destroying the client aborts whatever is in
-// flight at once; it never waits for a slow server or a timeout.
+// The desktop HTTP client: libcurl's multi interface on one background thread, started by the
+// first request. Certificates and host names are always verified, redirects are not followed (a
+// 3xx answer is handed back as it is), and both timeouts of a request are enforced. Destroying the
+// client aborts whatever is in flight at once; it never waits for a slow server or a timeout.
 
 #include <memory>
 #include <thread>
@@ -31,7 +31,7 @@ class CurlHttpClient final : public IHttpClient {
  private:
   class Worker;
 
-  std::unique_ptr<Worker> worker_;
+  std::unique_ptr<Worker> worker_;  // made by the first request
   // Callbacks of the requests not yet delivered or cancelled; touched by the owner thread only.
   std::unordered_map<RequestId, Callback> callbacks_;
   RequestId nextId_ = 1;
