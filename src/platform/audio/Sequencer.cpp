@@ -146,11 +146,17 @@ ClipPtr Song::Render() const {
   const size_t tail = desc_.loops ? 0 : static_cast<size_t>(ONE_SHOT_TAIL_SECONDS * SAMPLE_RATE);
   std::vector<float> mix(loopLength + tail, 0.0f);
 
-  // Repeated notes (the same instrument, pitch and length) are rendered once.
-  std::map<std::tuple<Instrument, int, int>, std::vector<float>> rendered;
+  // Repeated notes (the same instrument, pitch and length) are rendered once, and let go after
+  // their last use: a whole tune's notes at once would take more memory than the tune itself.
+  using NoteKey = std::tuple<Instrument, int, int>;
+  auto keyOf = [](const Event& event) {
+    return NoteKey{event.instrument, event.midi, IsStruck(event.instrument) ? 0 : event.lengthSteps};
+  };
+  std::map<NoteKey, int> usesLeft;
+  for (const Event& event : events_) ++usesLeft[keyOf(event)];
+  std::map<NoteKey, std::vector<float>> rendered;
   for (const Event& event : events_) {
-    const int lengthKey = IsStruck(event.instrument) ? 0 : event.lengthSteps;
-    auto key = std::make_tuple(event.instrument, event.midi, lengthKey);
+    const NoteKey key = keyOf(event);
     auto found = rendered.find(key);
     if (found == rendered.end()) {
       const float holdSeconds = static_cast<float>(stepSamples * event.lengthSteps) / SAMPLE_RATE;
@@ -164,6 +170,7 @@ ClipPtr Song::Render() const {
     const size_t first = std::min(note.size(), mix.size() - std::min(at, mix.size()));
     AddScaled(mix.data() + at, note.data(), first, event.velocity);
     if (desc_.loops) AddScaled(mix.data(), note.data() + first, note.size() - first, event.velocity);
+    if (--usesLeft[key] == 0) rendered.erase(found);
   }
 
   if (desc_.reverbWet > 0.0f) {
