@@ -59,9 +59,9 @@ void ScreenFit::Apply(Vec2 pixels) {
 }
 
 void ScreenFit::FitCanvases(Vec2 pixels) {
-  // Every frame: into a kept buffer, so that an idle frame allocates nothing.
-  GetScene().FindComponents(canvases_);
-  for (Canvas* canvas : canvases_) {
+  // Every frame, from the canvases found when the scene last changed: an idle frame neither
+  // walks the hierarchy nor allocates.
+  for (Canvas* canvas : canvases_.In(GetScene())) {
     if (!canvas->IsRoot()) continue;
     const Vec2 reference = canvas->ReferenceResolution();
     canvas->SetMatchWidthOrHeight(pixels.x * reference.y > pixels.y * reference.x ? 1.0f : 0.0f);

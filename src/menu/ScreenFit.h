@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/Scene.h"
 
 namespace inkleap {
 
@@ -78,7 +79,7 @@ class ScreenFit : public Component {
   Handle<RectTransform> menu_;
   ScreenFitValues applied_{};
   float topHeight_ = 0.0f;
-  std::vector<Canvas*> canvases_;  // the scene's canvases, its memory kept from frame to frame
+  FoundComponents<Canvas> canvases_;  // the scene's canvases, found again only once it changed
 };
 
 }  // namespace inkleap

@@ -27,8 +27,10 @@ void Component::RefreshState() {
   const bool shouldRun = active && enabled_ && awoken_ && !destroyed_;
   if (shouldRun != on_) {
     on_ = shouldRun;
+    Scene& scene = gameObject_->GetScene();
+    scene.NoteRunning(*this);
     if (on_) {
-      if (!started_) gameObject_->GetScene().startsPending_ = true;
+      if (!started_) scene.startsPending_ = true;
       OnEnable();
     } else {
       OnDisable();

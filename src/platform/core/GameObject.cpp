@@ -30,6 +30,7 @@ void GameObject::RefreshActivity() {
   const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
+  ++scene_.structureVersion_;
   // Components and children may be added by the hooks; walk by index.
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshState();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity();
@@ -63,6 +64,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Vec2 worldScale = transform_.LossyScale();
 
   std::unique_ptr<GameObject> self = parent_ ? parent_->TakeChild(*this) : scene_.TakeRoot(*this);
+  ++scene_.structureVersion_;
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(std::move(self));
@@ -97,6 +99,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   std::unique_ptr<GameObject> self = std::move(siblings[current]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  ++scene_.structureVersion_;
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

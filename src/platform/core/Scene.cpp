@@ -58,10 +58,12 @@ void Scene::RetireComponent(Component& c) {
   c.destroyQueued_ = true;  // from here on it schedules nothing new
   if (c.on_) {
     c.on_ = false;
+    NoteRunning(c);
     c.OnDisable();
   }
   if (c.awoken_) c.OnDestroy();
   c.destroyed_ = true;
+  ++structureVersion_;
   // After its last hooks, so nothing they scheduled outlives the component.
   routines_.StopAll(&c);
   delayed_.CancelAll(&c);
@@ -137,21 +139,34 @@ std::vector<GameObject*> Scene::Roots() const {
 }
 
 void Scene::Register(Component& component) {
+  ++structureVersion_;
   component.sceneIndex_ = components_.size();
   components_.push_back(&component);
+  running_.push_back(0);
+}
+
+void Scene::NoteRunning(const Component& component) {
+  running_[component.sceneIndex_] = component.on_ && component.started_ ? 1 : 0;
 }
 
 void Scene::CompactComponents() {
   if (!componentsHaveGaps_) return;
   std::erase(components_, nullptr);
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+  running_.resize(components_.size());
+  for (size_t i = 0; i < components_.size(); ++i) {
+    components_[i]->sceneIndex_ = i;
+    NoteRunning(*components_[i]);
+  }
   componentsHaveGaps_ = false;
 }
 
 template <class Fn>
 void Scene::ForEachRunning(Fn&& fn) {
+  // The flags, not the components, are read to find the few that run among many (a level keeps
+  // its menus, panels and pooled effects put away): a dense scan instead of a cache miss each.
   const size_t count = components_.size();  // components added now run from the next phase
   for (size_t i = 0; i < count; ++i) {
+    if (running_[i] == 0) continue;
     Component* c = components_[i];
     if (c && c->on_ && c->started_) fn(*c);
   }
@@ -167,6 +182,8 @@ void Scene::RunStarts() {
     if (c && c->on_ && !c->started_) {
       c->started_ = true;
       c->Start();
+      // Start may have switched it off, destroyed it or cleared the scene.
+      if (i < components_.size() && components_[i] == c) NoteRunning(*c);
     }
   }
 }

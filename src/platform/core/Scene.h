@@ -73,6 +73,10 @@ class Scene {
     found.clear();
     for (const auto& root : roots_) root->CollectInChildren(found, includeInactive);
   }
+  // Counts the changes that may change what FindComponents finds or its order: a component
+  // added or destroyed, an object activated or deactivated in the hierarchy, moved to another
+  // parent or place among its siblings.
+  uint64_t StructureVersion() const { return structureVersion_; }
 
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
@@ -112,6 +116,8 @@ class Scene {
   friend class Component;
 
   void Register(Component& component);
+  // Keeps the component's running flag (on and started) as it stands.
+  void NoteRunning(const Component& component);
   std::unique_ptr<GameObject> TakeRoot(GameObject& root);
   void RunStarts();
   template <class Fn>
@@ -133,10 +139,34 @@ class Scene {
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // every live component, in creation order
+  std::vector<uint8_t> running_;         // by component: 1 while it is on and started
   bool componentsHaveGaps_ = false;
   bool startsPending_ = false;  // some component came on and has not started yet
+  uint64_t structureVersion_ = 0;
   std::vector<Handle<GameObject>> objectsToDestroy_;
   std::vector<Handle<Component>> componentsToDestroy_;
+};
+
+// The components of type T in a scene, as FindComponents finds them, looked for again only once
+// the scene's structure changed: an idle frame walks no hierarchy.
+template <class T>
+class FoundComponents {
+ public:
+  const std::vector<T*>& In(const Scene& scene, bool includeInactive = false) {
+    if (version_ != scene.StructureVersion() || includeInactive != includeInactive_ || !valid_) {
+      scene.FindComponents(found_, includeInactive);
+      version_ = scene.StructureVersion();
+      includeInactive_ = includeInactive;
+      valid_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  std::vector<T*> found_;
+  uint64_t version_ = 0;
+  bool includeInactive_ = false;
+  bool valid_ = false;
 };
 
 }  // namespace inkleap

@@ -57,7 +57,7 @@ void DrawCanvases(const Scene& scene, RenderContext& context) {
 }
 
 void DrawCanvases(const Scene& scene, RenderContext& context, UiDrawBuffers& buffers) {
-  RootCanvases(scene, buffers.canvases);
+  RootCanvases(scene, buffers.allCanvases, buffers.canvases);
   for (Canvas* canvas : buffers.canvases) DrawCanvas(*canvas, context, buffers);
 }
 

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Scene.h"
 
 namespace inkleap {
 
 class Canvas;
 class Graphic;
-class Scene;
 struct RenderContext;
 
 // What a UI pass works in, kept by its caller so that frame after frame nothing is allocated.
 struct UiDrawBuffers {
+  FoundComponents<Canvas> allCanvases;  // the scene's, found again only once it changed
   std::vector<Canvas*> canvases;
   std::vector<std::pair<const Graphic*, Color>> tints;  // controls' tints of their target graphics
 };

@@ -6,13 +6,15 @@
 namespace inkleap {
 
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
+  FoundComponents<Canvas> all;
   std::vector<Canvas*> canvases;
-  RootCanvases(scene, canvases);
+  RootCanvases(scene, all, canvases);
   return canvases;
 }
 
-void RootCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
-  scene.FindComponents(canvases);
+void RootCanvases(const Scene& scene, FoundComponents<Canvas>& all, std::vector<Canvas*>& canvases) {
+  const std::vector<Canvas*>& found = all.In(scene);
+  canvases.assign(found.begin(), found.end());
   std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled() || !canvas->IsRoot(); });
   // A stable insertion sort: a handful of canvases, and no scratch buffer as std::stable_sort takes.
   for (size_t i = 1; i < canvases.size(); ++i) {

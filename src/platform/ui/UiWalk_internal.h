@@ -10,6 +10,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
@@ -36,8 +37,9 @@ struct UiNode {
 
 // The running root canvases in draw order: ascending sorting order, scene order among equals.
 std::vector<Canvas*> RootCanvases(const Scene& scene);
-// The same into `canvases`, whose memory the caller reuses (a frame then allocates nothing).
-void RootCanvases(const Scene& scene, std::vector<Canvas*>& canvases);
+// The same into `canvases`, whose memory the caller reuses (a frame then allocates nothing),
+// from the scene's canvases as `all` keeps them (found again only after the scene changed).
+void RootCanvases(const Scene& scene, FoundComponents<Canvas>& all, std::vector<Canvas*>& canvases);
 
 // The intersection of two optional clips (nothing: unclipped).
 std::optional<Rect> IntersectClip(const std::optional<Rect>& a, const Rect& b);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/Scene.h"
 
 namespace inkleap {
@@ -84,6 +87,42 @@ TEST(Hierarchy, LookupsByPathTagAndComponent) {
   EXPECT_EQ(panel.GetComponentInParent<Marker>(), nullptr);
   EXPECT_EQ(button.GetComponent<Other>(), nullptr);
   EXPECT_EQ(scene.FindComponent<Marker>(true)->value, 1);
+}
+
+TEST(Hierarchy, FoundComponentsFollowEveryChangeOfTheScene) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("root");
+  GameObject& a = scene.CreateObject("a", &root);
+  a.AddComponent<Marker>(1);
+  GameObject& b = scene.CreateObject("b", &root);
+  b.AddComponent<Marker>(2);
+  FoundComponents<Marker> found;
+  auto values = [&] {
+    std::vector<int> v;
+    for (const Marker* m : found.In(scene)) v.push_back(m->value);
+    return v;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::vector<int> expected;
+  };
+  GameObject* added = nullptr;
+  const std::vector<Step> steps = {
+      {"as built", [] {}, {1, 2}},
+      {"a component added", [&] { added = &scene.CreateObject("c", &a); added->AddComponent<Marker>(3); }, {1, 3, 2}},
+      {"an object deactivated", [&] { a.SetActive(false); }, {2}},
+      {"and activated again", [&] { a.SetActive(true); }, {1, 3, 2}},
+      {"moved under another parent", [&] { added->SetParent(&b); }, {1, 2, 3}},
+      {"moved among its siblings", [&] { b.SetSiblingIndex(0); }, {2, 3, 1}},
+      {"destroyed", [&] { scene.Destroy(*added); scene.Tick(1.0 / 60.0); }, {2, 1}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(values(), step.expected);
+    EXPECT_EQ(values(), step.expected) << "asked again without a change";
+  }
 }
 
 TEST(Hierarchy, TemplatesBuildFreshCopies) {
