@@ -1,6 +1,6 @@
 #include "platform/services/CurlHttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/services/CurlLibrary_internal.h"
 
 #include <algorithm>
 #include <cassert>
@@ -16,11 +16,6 @@ namespace {
 // How long the worker sleeps when nothing happens, in milliseconds; new work and shutdown wake
 // it at once, and libcurl shortens the wait whenever one of its own timers is due sooner.
 constexpr int IDLE_WAIT_MS = 1000;
-
-bool InitialiseCurlOnce() {
-  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ok;
-}
 
 long Milliseconds(double seconds) {
   assert(seconds > 0.0 && std::isfinite(seconds) && "an HTTP timeout must be a positive number of seconds");
@@ -82,26 +77,30 @@ class CurlHttpClient::Worker {
     HttpResponse response;
   };
 
-  Worker() {
-    const bool initialised = InitialiseCurlOnce();
-    assert(initialised && "curl_global_init failed");
-    (void)initialised;
-    multi_ = curl_multi_init();
+  // Without libcurl (`curl` null) every request fails at once.
+  explicit Worker(const CurlLibrary* curl) : curl_(curl) {
+    if (curl_ == nullptr) return;
+    multi_ = curl_->multi_init();
     assert(multi_ && "curl_multi_init failed");
     thread_ = std::thread([this] { Run(); });
   }
 
   ~Worker() {
+    if (multi_ == nullptr) return;
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    curl_->multi_wakeup(multi_);
     thread_.join();
-    curl_multi_cleanup(multi_);
+    curl_->multi_cleanup(multi_);
   }
 
   void Start(RequestId id, HttpRequest request) {
+    if (multi_ == nullptr) {
+      Fail(id, "libcurl is not installed");
+      return;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     transfer->request = std::move(request);
@@ -109,15 +108,16 @@ class CurlHttpClient::Worker {
       std::lock_guard lock(mutex_);
       incoming_.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(multi_);
+    curl_->multi_wakeup(multi_);
   }
 
   void Abort(RequestId id) {
+    if (multi_ == nullptr) return;
     {
       std::lock_guard lock(mutex_);
       aborts_.push_back(id);
     }
-    curl_multi_wakeup(multi_);
+    curl_->multi_wakeup(multi_);
   }
 
   std::vector<Finished> TakeFinished() {
@@ -142,72 +142,72 @@ class CurlHttpClient::Worker {
       for (RequestId id : aborting) Drop(id);
 
       int running = 0;
-      curl_multi_perform(multi_, &running);
+      curl_->multi_perform(multi_, &running);
       int queued = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+      while (CURLMsg* message = curl_->multi_info_read(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         char* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         End(*reinterpret_cast<Transfer*>(owner), message->data.result);
       }
-      curl_multi_poll(multi_, nullptr, 0, IDLE_WAIT_MS, nullptr);
+      curl_->multi_poll(multi_, nullptr, 0, IDLE_WAIT_MS, nullptr);
     }
     while (!active_.empty()) Drop(active_.begin()->first);
   }
 
   void Begin(std::unique_ptr<Transfer> transfer) {
     const HttpRequest& request = transfer->request;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl_->easy_init();
     if (!easy) {
       Fail(transfer->id, "could not create a transfer");
       return;
     }
     transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.totalTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "inkleap");
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.totalTimeoutSeconds));
+    curl_->easy_setopt(easy, CURLOPT_USERAGENT, "inkleap");
+    curl_->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+    curl_->easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
 #if LIBCURL_VERSION_NUM >= 0x075700
     // An abort during a name lookup must not wait for the resolver thread to finish.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
 #endif
 
     const bool sendsBody = request.method == HttpMethod::Put || request.method == HttpMethod::Post;
-    if (request.method == HttpMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    if (request.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
-    if (request.method == HttpMethod::Delete) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
-    if (request.method == HttpMethod::Post) curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    if (request.method == HttpMethod::Head) curl_->easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (request.method == HttpMethod::Put) curl_->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (request.method == HttpMethod::Delete) curl_->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
+    if (request.method == HttpMethod::Post) curl_->easy_setopt(easy, CURLOPT_POST, 1L);
     if (sendsBody) {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+      curl_->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curl_->easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     }
 
     for (const auto& [name, value] : request.headers.fields) {
       assert(!HasLineBreak(name) && !HasLineBreak(value) && "an HTTP header holds no line break");
-      transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+      transfer->headerList = curl_->slist_append(transfer->headerList, (name + ": " + value).c_str());
     }
     if (sendsBody) {
       // No "Expect: 100-continue" round trip, and no made-up form content type.
-      transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
+      transfer->headerList = curl_->slist_append(transfer->headerList, "Expect:");
       if (!request.headers.Find("Content-Type")) {
-        transfer->headerList = curl_slist_append(transfer->headerList, "Content-Type:");
+        transfer->headerList = curl_->slist_append(transfer->headerList, "Content-Type:");
       }
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+    curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+    if (curl_->multi_add_handle(multi_, easy) != CURLM_OK) {
       const RequestId id = transfer->id;
       Release(*transfer);
       Fail(id, "could not start the transfer");
@@ -221,14 +221,14 @@ class CurlHttpClient::Worker {
     HttpResponse response = std::move(transfer.response);
     if (result == CURLE_OK) {
       long status = 0;
-      curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+      curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
       response.status = static_cast<int>(status);
     } else {
       response = HttpResponse{};
       if (transfer.bodyTooLarge) {
         response.error = "the answer is larger than " + std::to_string(MAX_BODY_BYTES) + " bytes";
       } else {
-        response.error = transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+        response.error = transfer.errorText[0] != '\0' ? transfer.errorText : curl_->easy_strerror(result);
       }
     }
     {
@@ -249,18 +249,19 @@ class CurlHttpClient::Worker {
   void Drop(RequestId id) {
     auto found = active_.find(id);
     if (found == active_.end()) return;
-    curl_multi_remove_handle(multi_, found->second->easy);
+    curl_->multi_remove_handle(multi_, found->second->easy);
     Release(*found->second);
     active_.erase(found);
   }
 
-  static void Release(Transfer& transfer) {
-    curl_easy_cleanup(transfer.easy);
-    curl_slist_free_all(transfer.headerList);
+  void Release(Transfer& transfer) const {
+    curl_->easy_cleanup(transfer.easy);
+    curl_->slist_free_all(transfer.headerList);
     transfer.easy = nullptr;
     transfer.headerList = nullptr;
   }
 
+  const CurlLibrary* curl_;
   CURLM* multi_ = nullptr;
   std::mutex mutex_;
   std::vector<std::unique_ptr<Transfer>> incoming_;
@@ -284,7 +285,7 @@ RequestId CurlHttpClient::Send(HttpRequest request, Callback done) {
   callbacks_.emplace(id, std::move(done));
   // libcurl and its TLS libraries start with the first request, not with the game: most sessions
   // send none, and starting them takes memory and time before the first frame.
-  if (!worker_) worker_ = std::make_unique<Worker>();
+  if (!worker_) worker_ = std::make_unique<Worker>(Curl());
   worker_->Start(id, std::move(request));
   return id;
 }
