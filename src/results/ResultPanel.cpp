@@ -331,6 +331,9 @@ void ResultPanel::Retry() {
 
 void ResultPanel::OnBack() {
   Back();
+  // Off the back stack before leaving: leaving the level pops the stack's top, which must then be
+  // the level's own entry, or the level stays under the menu and the next press dies on it.
+  if (BackButton::Instance) BackButton::Instance->Back(false);
   if (GameUI* hud = Hud()) hud->BackToHome();
 }
 
