@@ -358,7 +358,11 @@ void GameUI::BackToHome() {
 void GameUI::ShowHintPanel() {
   if (!canPress) return;
   FireBaseManager::LogPressHint();
-  if (PrefInfo::GetTotalHint() > 0) {
+  // A level whose hint is already bought shows it again for free: the out-of-hints panel, with its
+  // video offer, would ask the player to pay twice.
+  const LevelMap* map = CurrentLevelMap();
+  const bool paid = map && PrefInfo::IsHintUsedForThisLevel(map->levelData.level, map->levelData.mode);
+  if (PrefInfo::GetTotalHint() > 0 || paid) {
     Hint();
     return;
   }

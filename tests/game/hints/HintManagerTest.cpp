@@ -27,10 +27,9 @@ TEST_F(HintManagerTest, AHintIsPaidOncePerLevel) {
   Seconds(0.5);
   WaitUntilReady();
   EXPECT_EQ(ShownLines(), 0) << "a retry starts without the hint";
-  // With the stock empty the HUD offers the panel; its button shows the paid hint for free.
+  // With the stock empty the HUD shows the paid hint again for free, without the out-of-hints panel.
   ASSERT_TRUE(Tap("ShowHintPanel"));
-  ASSERT_TRUE(HintPanel::Instance->IsActive());
-  ASSERT_TRUE(Tap("UseHint"));
+  EXPECT_FALSE(HintPanel::Instance->IsActive());
   EXPECT_EQ(ShownLines(), 1);
   EXPECT_EQ(PrefInfo::GetTotalHint(), 0);
   EXPECT_EQ(MasterControl::Instance->currentRewardType, RewardType::NotUsing) << "no video for a paid level";
