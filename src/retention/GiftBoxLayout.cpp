@@ -50,6 +50,9 @@ GiftBox& CreateGiftBox(GameObject& parent) {
   LabelStyle caption = HeadingStyle(18, palette.textMuted);
   caption.horizontal = HorizontalAlign::Left;
   box.text = &AddPlacedLabel(holder, "Caption", "", caption, {0, 0.5f}, {0, 0.5f}, {88, -16}, {GIFT_SIZE.x - 100, 26});
+  // Glyphs hinted at a small pixel size run wider: in a short window the caption shrinks a little
+  // rather than breaking onto a second line below the pill.
+  box.text->SetBestFit(true, 14.0f);
   return box;
 }
 
