@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "hints/HandPointer.h"
+#include "menu/LevelButton.h"
 #include "menu/LevelButtonManager.h"
 #include "menu/ThemeManager.h"
 #include "menu/TitleOpenning.h"
@@ -92,6 +93,16 @@ void MenuController::ShowNoConnection() {
 void MenuController::SetCurrentLevelButton(GameMode mode, GameObject& button) {
   const int m = ModeValue(mode);
   if (m >= 0 && m < static_cast<int>(currentSelectedLevelButtons.size())) currentSelectedLevelButtons[static_cast<size_t>(m)] = &button;
+}
+
+bool MenuController::PlayCurrentLevel() {
+  const int m = ModeValue(currentSelectedMode);
+  if (m < 0 || m >= static_cast<int>(currentSelectedLevelButtons.size())) return false;
+  GameObject* object = currentSelectedLevelButtons[static_cast<size_t>(m)].Get();
+  LevelButton* button = object && object->ActiveInHierarchy() ? object->GetComponent<LevelButton>() : nullptr;
+  if (!button) return false;
+  button->Select();
+  return true;
 }
 
 void MenuController::PointHand() {
@@ -225,6 +236,10 @@ void MenuController::LeftButton() {
 }
 
 void MenuController::MiddleButton() {
+  // The big play button plays: with the list already at the current level there is nothing left
+  // to scroll to, and a press that did nothing would read as a dead button. Only in normal, whose
+  // current level is always open: the other modes' chapters and days have locks of their own.
+  if (currentSelectedMode == GameMode::normal && ShowsCurrentLevel() && PlayCurrentLevel()) return;
   switch (currentSelectedMode) {
     case GameMode::hardest: OpenHardestMode(); break;
     case GameMode::challenge: OpenDailyChallenge(); break;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,11 @@ class MenuController : public Component, public IOnBack, public ICleanable {
   void ReadScrollKeys();
   void SetScrollY(float y);
   float MaxScrollY() const;
+  // Where ToCurrent scrolls to (none in a mode without levels), and whether the list is there.
+  std::optional<float> CurrentLevelScrollY() const;
+  bool ShowsCurrentLevel() const;
+  // Opens the mode's current level as its button would; false when that button is not on show.
+  bool PlayCurrentLevel();
   void StartJump(Routine routine);
   Routine JumpTo(float target, float share, float snap);
   Routine SlideIn();

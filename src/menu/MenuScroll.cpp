@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "menu/LevelButtonManager.h"
 #include "menu/MenuController.h"
@@ -154,13 +155,25 @@ void MenuController::BackToTop() {
   StartJump(JumpTo(0.0f, TOP_SHARE, JUMP_SNAP));
 }
 
-void MenuController::ToCurrent() {
-  FireBaseManager::LogToCurrentPress();
+std::optional<float> MenuController::CurrentLevelScrollY() const {
   const int chapters = Catalogue::Game().GetTotalChapter(currentSelectedMode);
   const int perChapter = Catalogue::Game().GetTotalLevelPerChapter(currentSelectedMode);
-  if (chapters <= 0 || perChapter <= 0) return;  // nothing to scroll to in a mode without levels
+  if (chapters <= 0 || perChapter <= 0) return std::nullopt;  // nothing to scroll to in a mode without levels
   const int k = std::clamp(PrefInfo::GetTotalUnlockedLevel(currentSelectedMode) / perChapter + 1, 1, chapters);
-  StartJump(JumpTo(chapterHeight * (k - 1) + CHAPTER_TARGET_OFFSET, CURRENT_SHARE, JUMP_SNAP));
+  return chapterHeight * (k - 1) + CHAPTER_TARGET_OFFSET;
+}
+
+bool MenuController::ShowsCurrentLevel() const {
+  const std::optional<float> target = CurrentLevelScrollY();
+  if (!target || jump_ != 0) return false;
+  return std::fabs(ScrollY() - std::clamp(*target, 0.0f, MaxScrollY())) <= JUMP_SNAP;
+}
+
+void MenuController::ToCurrent() {
+  FireBaseManager::LogToCurrentPress();
+  if (const std::optional<float> target = CurrentLevelScrollY()) {
+    StartJump(JumpTo(*target, CURRENT_SHARE, JUMP_SNAP));
+  }
 }
 
 void MenuController::GoToBottom() {
