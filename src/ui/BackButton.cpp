@@ -4,6 +4,7 @@
 #include <cassert>
 #include <string>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
@@ -70,6 +71,10 @@ void BackButton::Update() {
   }
   const InputState* input = GetScene().Services().Find<InputState>();
   if (!input || !input->BackPressed() || !canPress) return;
+  // A full-screen ad holds the key as it holds the pointer: the game under it does not move on
+  // (home, or out of the level) while the player is still looking at the ad.
+  const IAdNetwork* ads = GetScene().Services().Find<IAdNetwork>();
+  if (ads && ads->IsShowing()) return;
   IOnBack* top = Top();
   if (!top) return;
   canPress = false;

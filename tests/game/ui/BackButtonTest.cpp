@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/UiShell.h"
+#include "platform/ads/HouseAdNetwork.h"
 
 namespace inkleap::test {
 namespace {
@@ -180,6 +181,29 @@ TEST(BackButton, ADestroyedListenerDropsOut) {
   EXPECT_EQ(shell.back->Top(), nullptr);
   shell.PressBack();
   EXPECT_TRUE(shell.back->canPress);
+}
+
+// A full-screen ad holds the key: the panel under an interstitial stays, and answers once it closes.
+TEST(BackButton, AFullScreenAdHoldsTheKey) {
+  UiShell shell;
+  HouseAdNetwork ads(*shell.scene, nullptr, InterstitialFill{0, 0});
+  shell.scene->Services().Provide<IAdNetwork>(&ads);
+  CountingPanel& panel = shell.MakePanel("Panel");
+  panel.Active();
+  for (double t = 0; t < HouseAdNetwork::LOAD_SECONDS + 0.1; t += UiShell::FRAME) {
+    shell.Frame();
+    ads.Poll();
+  }
+  ASSERT_TRUE(ads.ShowInterstitial("test", [] {}));
+  shell.PressBack();
+  EXPECT_EQ(panel.backs, 0);
+  EXPECT_TRUE(shell.back->canPress) << "the held press is not spent";
+
+  ASSERT_TRUE(ads.ClosePending().Ok());
+  ads.Poll();
+  shell.PressBack();
+  EXPECT_EQ(panel.backs, 1);
+  shell.scene->Services().Provide<IAdNetwork>(nullptr);
 }
 
 }  // namespace
