@@ -28,7 +28,10 @@ void MenuFit::Fit(Vec2 canvasUnits, Vec2 pixels) {
   if (!frame || canvasUnits.x <= 0 || canvasUnits.y <= 0) return;
   inset_ = BannerInset();
   const float height = canvasUnits.y - inset_;
-  float width = FitScreen(pixels).menuWidth;
+  // Tall phones' rows (1:2, 6:13, 9:21) ask for a narrower menu than its layout is drawn for, which
+  // would put the header's counters under its buttons and the jump buttons over the grid: the menu
+  // keeps its drawn width and scales down to the window's instead.
+  float width = std::max(FitScreen(pixels).menuWidth, REFERENCE_WIDTH);
   float scale = canvasUnits.x / width;
   // A window wider than the squarest tablet (a desktop window, a landscape screen) would stretch
   // the menu until the header and footer left no room for the list: it keeps that tablet's column

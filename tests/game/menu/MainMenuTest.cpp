@@ -84,7 +84,8 @@ TEST_F(MainMenuFixture, EveryWindowShapeLeavesTheListItsRoom) {
   MenuFit& fit = *Menu().GetGameObject().GetComponent<MenuFit>();
   RectTransform& frame = *Menu().rectTransform;
   // Window pixels; the canvas follows the width of windows narrower than 9:16, else the height.
-  const Vec2 windows[] = {{540, 960}, {1080, 2340}, {768, 1024}, {1200, 700}, {1920, 1080}, {1600, 450}};
+  const Vec2 windows[] = {{540, 960}, {1080, 2340}, {768, 1024}, {1200, 700}, {1920, 1080}, {1600, 450},
+                          {500, 1000}, {420, 980}, {1080, 2520}};
   for (const Vec2 pixels : windows) {
     SCOPED_TRACE(std::to_string(static_cast<int>(pixels.x)) + " x " + std::to_string(static_cast<int>(pixels.y)));
     const float aspect = pixels.x / pixels.y;
@@ -94,6 +95,7 @@ TEST_F(MainMenuFixture, EveryWindowShapeLeavesTheListItsRoom) {
     EXPECT_LE(frame.Size().x * scale, canvas.x + 0.5f) << "the menu fits across the window";
     EXPECT_LE(frame.Size().y * scale, canvas.y + 0.5f) << "and down it";
     EXPECT_GT(Menu().topHeight, 300.0f) << "the header and footer leave the list most of the menu";
+    EXPECT_GE(frame.Size().x, MenuFit::REFERENCE_WIDTH - 0.5f) << "the header's counters and buttons keep their room";
   }
 }
 
