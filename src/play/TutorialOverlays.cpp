@@ -29,7 +29,7 @@ constexpr Color DAILY_RIBBON = Color::FromRgb(0xFFE3A8);
 
 constexpr std::array<TutorialCaption, 17> CAPTIONS{{
     {4, "next", "Strokes drawn in an upward area fall up"},
-    {7, "lock", "A grey area keeps its strokes where you draw them"},
+    {7, "lock", "A striped area keeps its strokes where you draw them"},
     {10, "star", "A star takes only a stroke of its own colour"},
     {14, "close", "A dead zone destroys what has its colour"},
     {18, "star_box", "Push the star box into the zone of its colour"},
