@@ -24,7 +24,7 @@ class SignInPanel : public Panel {
   static constexpr std::string_view HEADING = "YOUR ACCOUNT";
   static constexpr std::string_view INTRO = "Sign in to keep your progress online and share the game.";
   static constexpr std::string_view NO_SERVER =
-      "Enter the address of an inkleap-cloud server (./run cloud starts one; see docs/cloud.md).";
+      "Enter the address of your cloud save server, then your name and password.";
 
   Handle<InputField> serverField, nameField, passwordField;
   Handle<Text> statusText;
