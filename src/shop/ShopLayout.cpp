@@ -109,7 +109,8 @@ PenButton& AddRow(GameObject& content, ShopKind kind, int index, const std::stri
 
   LabelStyle title = HeadingStyle(24, palette.textDark);
   title.horizontal = HorizontalAlign::Left;
-  AddPlacedLabel(row, "Name", name, title, {0, 0.5f}, {0, 0.5f}, {ICON_DISC + 28, 0}, {170, 40});
+  // Shrinks a little rather than breaking in two where glyphs hinted small run wider.
+  AddPlacedLabel(row, "Name", name, title, {0, 0.5f}, {0, 0.5f}, {ICON_DISC + 28, 0}, {170, 40}).SetBestFit(true, 16.0f);
   AddPrice(row, button, palette);
   AddSwitch(row, button, palette);
   return button;

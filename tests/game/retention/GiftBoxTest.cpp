@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RetentionTestScene.h"
-#include "platform/render/NullBackend.h"
-#include "platform/text/GlyphAtlas.h"
-#include "platform/text/TextLayout.h"
 #include "platform/ui/Text.h"
 #include "retention/GiftBox.h"
-#include "support/TestFonts.h"
+#include "support/TextAtScales.h"
 
 namespace inkleap {
 namespace {
@@ -23,16 +20,11 @@ TEST(GiftBoxTest, CaptionStaysOneLineAtEveryWindowScale) {
   Text* caption = box.text.Get();
   ASSERT_NE(caption, nullptr);
   ASSERT_EQ(caption->GetText(), "3 more levels to a gift");
-  const Vec2 rect = caption->GetGameObject().GetComponent<RectTransform>()->Size();
-
-  NullTextureStore textures;
-  GlyphAtlas atlas(TestFonts(), textures);
-  for (const float scale : {1.0f, 0.841f, 0.707f, 0.595f, 0.5f}) {
-    TextStyle style = caption->Style();
-    style.rasterScale = scale;
-    const TextLayout layout = LayoutText(atlas, caption->GetText(), style, rect);
+  const float height = caption->GetGameObject().GetComponent<RectTransform>()->Size().y;
+  for (const float scale : test::WINDOW_SCALES) {
+    const TextLayout layout = test::LayoutAtScale(*caption, scale);
     EXPECT_EQ(layout.lineCount, 1) << "at scale " << scale;
-    EXPECT_LE(layout.size.y, rect.y + 0.5f) << "at scale " << scale;
+    EXPECT_LE(layout.size.y, height + 0.5f) << "at scale " << scale;
   }
 }
 

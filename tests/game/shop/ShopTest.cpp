@@ -7,6 +7,7 @@
 #include "shop/PenControl.h"
 #include "shop/PenStroke.h"
 #include "shop/ShopManager.h"
+#include "support/TextAtScales.h"
 #include "ui/MessagePanel.h"
 
 namespace inkleap {
@@ -42,6 +43,29 @@ TEST(ShopManagerTest, AFirstVisitOwnsPenZeroInUseAndLocksTheRest) {
   for (size_t i = 1; i < world.shop->listPenButtons.size(); ++i) {
     EXPECT_TRUE(world.shop->listPenButtons[i]->locked->ActiveSelf()) << i;
     EXPECT_EQ(world.shop->listPenButtons[i]->coinText->GetText(), std::to_string(world.Price(static_cast<int>(i))));
+  }
+}
+
+// Every pen's and effect's name stays on one line in every window shape, where glyphs hinted at a
+// smaller pixel size run wider ("Fountain pen" broke in two in a 420 x 980 window).
+TEST(ShopManagerTest, EveryNameStaysOneLineAtEveryWindowScale) {
+  ShopScene world;
+  world.shop->Active();
+  world.shop->ChangeTab(1);
+  world.Frame();
+  world.shop->ChangeTab(0);
+  world.Frame();
+  ASSERT_FALSE(world.shop->listPenButtons.empty());
+  ASSERT_FALSE(world.shop->listEffectButtons.empty());
+  for (const auto* list : {&world.shop->listPenButtons, &world.shop->listEffectButtons}) {
+    for (const Handle<PenButton>& button : *list) {
+      GameObject* name = button->GetGameObject().Find("Name");
+      ASSERT_NE(name, nullptr);
+      const Text& text = *name->GetComponent<Text>();
+      for (const float scale : test::WINDOW_SCALES) {
+        EXPECT_EQ(test::LayoutAtScale(text, scale).lineCount, 1) << text.GetText() << " at scale " << scale;
+      }
+    }
   }
 }
 
