@@ -25,8 +25,10 @@ class UIComponent : public Component {
   Handle<Image> image;
   Handle<Text> text;
   std::array<std::optional<Sprite>, SLOTS> sprites;
-  std::array<Color, SLOTS> colorsForSprite{};
-  std::array<Color, SLOTS> colors{};
+  // Unset slots are see-through (a Color is opaque white by default): SetUp fills them with the
+  // element's own look.
+  std::array<Color, SLOTS> colorsForSprite = EmptySlots();
+  std::array<Color, SLOTS> colors = EmptySlots();
   std::array<std::optional<FontFace>, SLOTS> fonts;
 
   // Fills the empty slots with the element's current look.
@@ -36,6 +38,13 @@ class UIComponent : public Component {
 
  protected:
   void Awake() override;
+
+ private:
+  static constexpr std::array<Color, SLOTS> EmptySlots() {
+    std::array<Color, SLOTS> slots{};
+    for (Color& slot : slots) slot = Color::Clear();
+    return slots;
+  }
 };
 
 }  // namespace inkleap

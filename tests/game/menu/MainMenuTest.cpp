@@ -7,6 +7,8 @@
 #include "menu/LevelButtonManager.h"
 #include "menu/MenuController.h"
 #include "menu/MenuFit.h"
+#include "menu/ThemeManager.h"
+#include "play/GameUIKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/ScriptedClock.h"
@@ -96,6 +98,23 @@ TEST_F(MainMenuFixture, EveryWindowShapeLeavesTheListItsRoom) {
     EXPECT_LE(frame.Size().y * scale, canvas.y + 0.5f) << "and down it";
     EXPECT_GT(Menu().topHeight, 300.0f) << "the header and footer leave the list most of the menu";
     EXPECT_GE(frame.Size().x, MenuFit::REFERENCE_WIDTH - 0.5f) << "the header's counters and buttons keep their room";
+  }
+}
+
+// The title's texts are dark on the light menu backgrounds, and light on halloween's dark one only.
+TEST_F(MainMenuFixture, TheTitleReadsOnEveryBackground) {
+  Start();
+  const Color dark = LoadHudPalette().textDark;
+  for (const char* name : {"Logo", "Tagline", "ScrollHint"}) {
+    SCOPED_TRACE(name);
+    GameObject* object = engine_->GetScene().Find(std::string("MenuCanvas/Menu/Frame/Scroll/Content/Title/") + name);
+    ASSERT_NE(object, nullptr);
+    const Text& text = *object->GetComponent<Text>();
+    EXPECT_NE(text.GetColor(), Color::White()) << "white on the normal menu's pale blue";
+    if (std::string(name) == "Logo") EXPECT_EQ(text.GetColor(), dark);
+    ThemeManager::Instance->ChangeTheme(GameMode::halloween);
+    EXPECT_EQ(text.GetColor(), Color::White());
+    ThemeManager::Instance->ChangeTheme(GameMode::normal);
   }
 }
 
