@@ -1,6 +1,7 @@
 # The Debian package of the installed game: `cpack -G DEB` in a build folder, or ./run package.
-# Its dependencies are the shared libraries the binaries link (dpkg-shlibdeps reads them) and
-# the fonts the game finds through fontconfig at run time.
+# Its dependencies are the shared libraries the binaries link (dpkg-shlibdeps reads them), the
+# fonts the game finds through fontconfig at run time, and libcurl, which the HTTP client opens at
+# its first request.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME inkleap)
@@ -27,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, libcurl4")
 # The reminders while the game is closed need a user session of systemd; the game runs without.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "systemd")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://inkleap.org")
