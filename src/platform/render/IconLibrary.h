@@ -2,10 +2,10 @@
 // The game's icons: SVG files we author (DIRECTORY/NAME.svg), rasterized on first use at the pixel
 // size asked for, so they are crisp at any screen size, and kept as textures of a TextureStore.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/render/TextureStore.h"
@@ -29,18 +29,26 @@ class IconLibrary {
   void Clear();
 
  private:
-  // Orders (name, size) keys and lets a lookup use a string_view without copying it.
-  struct KeyLess {
+  // Hashes and compares (name, size) keys, and lets a lookup use a string_view without copying
+  // it: every sprite looks its icon up every frame.
+  struct KeyHash {
+    using is_transparent = void;
+    template <class Key>
+    size_t operator()(const Key& key) const {
+      return std::hash<std::string_view>{}(key.first) * 31u + static_cast<size_t>(key.second);
+    }
+  };
+  struct KeyEqual {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return std::pair<std::string_view, int>(a.first, a.second) < std::pair<std::string_view, int>(b.first, b.second);
+      return a.second == b.second && std::string_view(a.first) == std::string_view(b.first);
     }
   };
 
   TextureStore& store_;
   std::string directory_;
-  std::map<std::pair<std::string, int>, std::optional<TextureId>, KeyLess> cache_;
+  std::unordered_map<std::pair<std::string, int>, std::optional<TextureId>, KeyHash, KeyEqual> cache_;
 };
 
 }  // namespace inkleap
