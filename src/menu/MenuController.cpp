@@ -157,6 +157,9 @@ void MenuController::SwitchMode(GameMode mode, float height, bool slideGrid, boo
   PointHand();
   SetUpModeInfo(mode);
   SetShown(comingSoonPanel, true);
+  // The list keeps one scroll offset for every mode: left where the last mode was, a shorter
+  // grid would open at its end (the hardest tab on its last, locked chapter).
+  GlideToCurrent();
 }
 
 void MenuController::HotStart() {

@@ -187,6 +187,8 @@ class MenuController : public Component, public IOnBack, public ICleanable {
   // Where ToCurrent scrolls to (none in a mode without levels), and whether the list is there.
   std::optional<float> CurrentLevelScrollY() const;
   bool ShowsCurrentLevel() const;
+  // The ToCurrent scroll, without the press's analytics.
+  void GlideToCurrent();
   // Opens the mode's current level as its button would; false when that button is not on show.
   bool PlayCurrentLevel();
   void StartJump(Routine routine);

@@ -171,6 +171,10 @@ bool MenuController::ShowsCurrentLevel() const {
 
 void MenuController::ToCurrent() {
   FireBaseManager::LogToCurrentPress();
+  GlideToCurrent();
+}
+
+void MenuController::GlideToCurrent() {
   if (const std::optional<float> target = CurrentLevelScrollY()) {
     StartJump(JumpTo(*target, CURRENT_SHARE, JUMP_SNAP));
   }

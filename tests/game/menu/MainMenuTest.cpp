@@ -118,6 +118,19 @@ TEST_F(MainMenuFixture, TheTitleReadsOnEveryBackground) {
   }
 }
 
+// A mode opens on its current chapter, wherever the last mode's list was left.
+TEST_F(MainMenuFixture, AModeOpensOnItsCurrentChapter) {
+  Start();
+  Seconds(3);
+  Menu().GoToBottom();
+  Seconds(3);
+  ASSERT_GT(Menu().ScrollY(), 2000.0f);
+  Menu().SelectModeButton(0);
+  Seconds(3);
+  EXPECT_EQ(Menu().SelectedMode(), GameMode::hardest);
+  EXPECT_NEAR(Menu().ScrollY(), MenuController::CHAPTER_TARGET_OFFSET, 1.0f) << "hardest's first chapter";
+}
+
 TEST_F(MainMenuFixture, AFreshInstallHasAFreeSpinWaiting) {
   Start();
   EXPECT_EQ(PrefInfo::GetIsLastSpin(), 1);
