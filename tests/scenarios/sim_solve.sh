@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# inkleap-sim solve on a fixture level: it finds a win, the strokes file it writes wins the level
-# when played back, and the same seed gives the same answer whether one process or three play the
+# inkleap-sim solve on a fixture level: it finds a win, the strokes file it writes replays as that
+# same win (won, medals and ink left as solve reported them), and the same seed gives the same answer whether one process or three play the
 # trials.   sim_solve.sh SIM LEVELS_DIR WORK_DIR
 set -euo pipefail
 sim=$1 levels=$2 work=$3
@@ -13,6 +13,10 @@ three=$(solve --jobs 3)
 echo "$one"
 [[ $one == *'"won":true'* ]] || { echo "no win found"; exit 1; }
 [[ $one == "$three" ]] || { echo "one and three processes differ:"; echo "$three"; exit 1; }
-played=$("$sim" play hardest/1 --levels "$levels" --strokes "$work/solve.strokes.json")
+played=$("$sim" play hardest/1 --levels "$levels" --seed 7 --strokes "$work/solve.strokes.json")
 echo "$played"
-[[ $played == *'"won":true'* ]] || { echo "the written strokes do not win"; exit 1; }
+# The replay is the very run solve scored: the same win, medals and ink to the last digit.
+field() { [[ $2 =~ \"$1\":([^,]*), ]] && echo "${BASH_REMATCH[1]}"; }
+for f in won medals inkLeft; do
+  [[ $(field $f "$one") == "$(field $f "$played")" ]] || { echo "play's $f differs from solve's"; exit 1; }
+done

@@ -49,10 +49,9 @@ struct Replay {
 };
 
 Result<Replay> ReplayHint(const SimLevel& level, const SimArgs& args) {
-  Result<std::unique_ptr<SimSession>> session = SimSession::Open(level, args.seed);
+  Result<std::unique_ptr<SimSession>> session = SimSession::OpenReady(level, args.seed);
   if (!session) return Error{session.ErrorMessage()};
   SimSession& sim = **session;
-  if (Result<void> ready = sim.WaitUntilReady(); !ready) return Error{ready.ErrorMessage()};
   const double start = CpuSeconds();
   const PlayOutcome outcome = sim.Play(sim.HintStrokes(), args.seconds, true);
   const double spent = CpuSeconds() - start;

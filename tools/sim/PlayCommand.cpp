@@ -6,6 +6,7 @@
 
 #include "SimCommands.h"
 #include "SimSession.h"
+#include "StrokesFile.h"
 
 namespace inkleap::sim {
 
@@ -25,9 +26,8 @@ int RunPlay(const SimArgs& args, std::ostream& out, std::ostream& err) {
   if (!catalogue) return fail(catalogue.ErrorMessage());
   Result<SimLevel> level = ResolveLevel(*catalogue, folder, args.levels.front());
   if (!level) return fail(level.ErrorMessage());
-  Result<std::unique_ptr<SimSession>> session = SimSession::Open(*level, args.seed);
+  Result<std::unique_ptr<SimSession>> session = SimSession::OpenReady(*level, args.seed);
   if (!session) return fail(level->name + ": " + session.ErrorMessage());
-  if (Result<void> ready = (*session)->WaitUntilReady(); !ready) return fail(level->name + ": " + ready.ErrorMessage());
   if (args.hint) strokes = (*session)->HintStrokes();
   const PlayOutcome outcome = (*session)->Play(strokes, args.seconds, true);
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/Engine.h"
 #include "SimCommands.h"
 #include "SimSession.h"
+#include "StrokesFile.h"
 
 namespace inkleap::sim {
 
@@ -20,10 +21,9 @@ int RunRender(const SimArgs& args, std::ostream& out, std::ostream& err) {
   if (!catalogue) return fail(catalogue.ErrorMessage());
   Result<SimLevel> level = ResolveLevel(*catalogue, folder, args.levels.front());
   if (!level) return fail(level.ErrorMessage());
-  Result<std::unique_ptr<SimSession>> session = SimSession::Open(*level, args.seed);
+  Result<std::unique_ptr<SimSession>> session = SimSession::OpenReady(*level, args.seed);
   if (!session) return fail(level->name + ": " + session.ErrorMessage());
   SimSession& sim = **session;
-  if (Result<void> ready = sim.WaitUntilReady(); !ready) return fail(level->name + ": " + ready.ErrorMessage());
   std::vector<Stroke> strokes;
   if (args.strokes) {
     Result<std::vector<Stroke>> read = ReadStrokesFile(*args.strokes);

@@ -1,9 +1,5 @@
 #include "SimSession.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/runtime/Engine.h"
 #include "platform/ui/UiDriver.h"
 #include "scene/GameScene.h"
@@ -35,6 +31,14 @@ Result<std::unique_ptr<SimSession>> SimSession::Open(const SimLevel& level, uint
   if (Result<void> built = BuildGameScene(session->engine_->GetScene(), options); !built) {
     return Error{built.ErrorMessage()};
   }
+  return session;
+}
+
+Result<std::unique_ptr<SimSession>> SimSession::OpenReady(const SimLevel& level, uint64_t seed,
+                                                          std::optional<Vec2> pixels) {
+  Result<std::unique_ptr<SimSession>> session = Open(level, seed, pixels);
+  if (!session) return Error{session.ErrorMessage()};
+  if (Result<void> ready = (*session)->WaitUntilReady(); !ready) return Error{ready.ErrorMessage()};
   return session;
 }
 
@@ -91,27 +95,6 @@ PlayOutcome SimSession::Play(const std::vector<Stroke>& strokes, double seconds,
     outcome.strokes = report->strokes;
   }
   return outcome;
-}
-
-Result<std::vector<Stroke>> ReadStrokesFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return Error{"cannot open " + file.string()};
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded() || !json.is_array()) return Error{file.string() + ": not a JSON array of strokes"};
-  std::vector<Stroke> strokes;
-  for (size_t s = 0; s < json.size(); ++s) {
-    const nlohmann::json& stroke = json[s];
-    const std::string where = file.string() + ": stroke " + std::to_string(s);
-    if (!stroke.is_array() || stroke.empty()) return Error{where + " is not a list of points"};
-    Stroke& points = strokes.emplace_back();
-    for (const nlohmann::json& p : stroke) {
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-        return Error{where + ": a point is not [x, y]"};
-      }
-      points.push_back({p[0].get<float>(), p[1].get<float>()});
-    }
-  }
-  return strokes;
 }
 
 }  // namespace inkleap::sim

@@ -45,6 +45,10 @@ class SimSession {
   // size by default); fails with the reason.
   static Result<std::unique_ptr<SimSession>> Open(const SimLevel& level, uint64_t seed,
                                                   std::optional<Vec2> pixels = std::nullopt);
+  // Open, then WaitUntilReady: where every command's run of a level starts, so solve's trials,
+  // play, render and verify play the same frames from the same start.
+  static Result<std::unique_ptr<SimSession>> OpenReady(const SimLevel& level, uint64_t seed,
+                                                       std::optional<Vec2> pixels = std::nullopt);
   ~SimSession();
 
   // Runs frames until the level takes strokes (closing a message box in the way).
@@ -71,8 +75,5 @@ class SimSession {
   StrokeFeeder feeder_;
   int framesSinceReady_ = 0;
 };
-
-// Reads a strokes file: a JSON array of strokes, each an array of [x, y] world points.
-Result<std::vector<Stroke>> ReadStrokesFile(const std::filesystem::path& file);
 
 }  // namespace inkleap::sim

@@ -22,16 +22,6 @@ double Round3(double value) { return Rounded(value, 3); }
 
 }  // namespace
 
-nlohmann::json StrokesJson(const std::vector<Stroke>& strokes) {
-  nlohmann::json json = nlohmann::json::array();
-  for (const Stroke& stroke : strokes) {
-    nlohmann::json points = nlohmann::json::array();
-    for (Vec2 p : stroke) points.push_back({Round3(p.x), Round3(p.y)});
-    json.push_back(std::move(points));
-  }
-  return json;
-}
-
 nlohmann::ordered_json SolveJson(const std::string& level, const SolveResult& result) {
   nlohmann::ordered_json line;
   line["level"] = level;

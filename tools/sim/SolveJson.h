@@ -5,11 +5,9 @@
 
 #include "SimArgs.h"
 #include "Solver.h"
+#include "StrokesFile.h"
 
 namespace inkleap::sim {
-
-// Strokes as a strokes file's JSON: an array of strokes, each an array of [x, y] (3 decimals).
-nlohmann::json StrokesJson(const std::vector<Stroke>& strokes);
 
 // {"level","won","ink","inkLeft","maxInk","keeps","medals","shapes","trials","firstWin",
 //  "explored","exploreWins","seconds","stoppedByClock","strokes"}.

@@ -33,9 +33,8 @@ Result<PlayOutcome> Decode(const std::optional<std::string>& text) {
 
 Result<PlayOutcome> PlayTrial(const SimLevel& level, uint64_t seed, const std::vector<Stroke>& strokes,
                               double seconds) {
-  Result<std::unique_ptr<SimSession>> session = SimSession::Open(level, seed);
+  Result<std::unique_ptr<SimSession>> session = SimSession::OpenReady(level, seed);
   if (!session) return Error{session.ErrorMessage()};
-  if (Result<void> ready = (*session)->WaitUntilReady(); !ready) return Error{ready.ErrorMessage()};
   return (*session)->Play(strokes, seconds, true);
 }
 

@@ -13,9 +13,8 @@ namespace {
 
 // Plays one level with its hints; the reason when it is not won.
 Result<PlayOutcome> VerifyLevel(const SimLevel& level, const SimArgs& args) {
-  Result<std::unique_ptr<SimSession>> session = SimSession::Open(level, args.seed);
+  Result<std::unique_ptr<SimSession>> session = SimSession::OpenReady(level, args.seed);
   if (!session) return Error{session.ErrorMessage()};
-  if (Result<void> ready = (*session)->WaitUntilReady(); !ready) return Error{ready.ErrorMessage()};
   const std::vector<Stroke> hints = (*session)->HintStrokes();
   if (hints.empty()) return Error{"the level has no hint lines"};
   const PlayOutcome outcome = (*session)->Play(hints, args.seconds, true);
