@@ -160,9 +160,11 @@ void LevelMap::CalculateMedal() {
   totalEarnedStar = MedalsForInk(drawing ? drawing->currentInk : static_cast<float>(maxInk), maxInk);
 }
 
-void LevelMap::OnStarBoxLost(StarBox&) {
-  // Only the goals that need their boxes (star boxes, stars then a box) are lost with one.
-  if (won_ || (ModeNumber() != 3 && ModeNumber() != 4)) return;
+void LevelMap::OnStarBoxLost(StarBox& starBox) {
+  // Only the goals that need their boxes (star boxes, stars then a box) are lost with one. A box
+  // that already popped was delivered: its pop counts whatever becomes of it, so neither a card nor
+  // a restart may race its count.
+  if (won_ || starBox.isDestroyed || (ModeNumber() != 3 && ModeNumber() != 4)) return;
   if (PlayCues* cues = PlayCues::Instance) cues->BoxLost();
   // Only this attempt restarts: a retry meanwhile has already started a new one.
   const Handle<GameObject> attempt = content;

@@ -92,8 +92,9 @@ class LevelMap : public Component, public ICleanable {
   virtual void OnBlockDetroyed(Block& block, float mass) = 0;
   // A star box popped.
   virtual void OnStarBoxDestroyed(StarBox& starBox) = 0;
-  // A star box was destroyed (by a dead zone) rather than popped: the goal can no longer be met,
-  // so the attempt starts again once the player has seen it go, with a cue that says why.
+  // A star box was destroyed (by a dead zone) before it popped: the goal can no longer be met,
+  // so the attempt starts again once the player has seen it go, with a cue that says why. A box
+  // destroyed after its pop is not lost: the pop still counts.
   void OnStarBoxLost(StarBox& starBox);
   // Seconds from a lost box's explosion to the restart.
   static constexpr float LOST_BOX_RESTART_SECONDS = 1.2f;

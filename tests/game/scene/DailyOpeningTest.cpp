@@ -1,5 +1,6 @@
 // The first daily level as a new player meets it: the opening shows the goal and the way up to the
-// box before anything moves, and a box lost in the hole starts the attempt again with a cue.
+// box before anything moves, and a box lost in the hole starts the attempt again with a cue (one
+// that popped first is delivered and wins).
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,31 @@ TEST_F(DailyOpening, ABoxLostInTheHoleStartsTheAttemptAgainWithACue) {
   EXPECT_TRUE(cued) << "the card said why";
   EXPECT_NE(Attempt(), first) << "the attempt started again";
   EXPECT_FALSE(GameController::Instance->CurrentLevelMap()->IsWon());
+}
+
+TEST_F(DailyOpening, ABoxThatPoppedBeforeItFellStillWins) {
+  BuildDaily();
+  Seconds(0.3);
+  StarBox* box = nullptr;
+  for (StarBox* b : engine_->GetScene().FindComponents<StarBox>()) box = b;
+  ASSERT_NE(box, nullptr);
+  for (int frame = 0; frame < 10 * 60 && GameController::Instance->ui->isOpeningPan; ++frame) Frames(1);
+  const GameObject* attempt = Attempt();
+  // A beam held on the box pops it; a dead zone catches it at once after.
+  for (int frame = 0; frame < 3 * 60 && !box->isDestroyed; ++frame) {
+    box->HitByLaser(nullptr);
+    Frames(1);
+  }
+  ASSERT_TRUE(box->isDestroyed) << "the beam popped the box";
+  box->Destroy();
+  bool cued = false;
+  for (int frame = 0; frame < 3 * 60 && !GameController::Instance->CurrentLevelMap()->IsWon(); ++frame) {
+    Frames(1);
+    cued = cued || Shows(PlayCues::BOX_LOST_TEXT);
+  }
+  EXPECT_TRUE(GameController::Instance->CurrentLevelMap()->IsWon()) << "the pop counted";
+  EXPECT_EQ(Attempt(), attempt) << "no restart raced the count";
+  EXPECT_FALSE(cued) << "a delivered box is not lost";
 }
 
 }  // namespace
