@@ -7,68 +7,16 @@
 #   editor-mouse.sh INKLEAP WORKDIR
 #
 # Leaves WORKDIR/editor.log and, when ImageMagick's import is there, a picture of each step
-# (WORKDIR/step-*.png) to be looked at. Exits 77 (a skip for CTest) when Xvfb or xdotool is missing.
+# (WORKDIR/step-*.png) to be looked at. Exits 77 (a skip for CTest) when Xvfb, xdotool or sqlite3
+# is missing.
 set -eu
 
 inkleap=$1
 work=$2
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
-rm -rf "$work"
-mkdir -p "$work/data"
-
-xvfb_pid=
-game_pid=
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  waited=0
-  while kill -0 "$1" 2>/dev/null && [ $waited -lt 100 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -9 "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-  return 0
-}
-finish() {
-  set +e
-  [ -z "$game_pid" ] || stop "$game_pid"
-  [ -z "$xvfb_pid" ] || stop "$xvfb_pid"
-}
-trap finish EXIT
-
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ]; then
-    echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
-  fi
-  sleep 0.1
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$inkleap" --edit --data-dir "$work/data" >"$work/editor.log" 2>&1 &
-game_pid=$!
-
-window=
-tries=0
-while [ -z "$window" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ] || ! kill -0 "$game_pid" 2>/dev/null; then
-    echo "FAIL: no editor window"; cat "$work/editor.log"; exit 1
-  fi
-  window=$(xdotool search --name '^Inkleap$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] || sleep 0.1
-done
+. "$(dirname "$0")/xvfb-common.sh"
+xvfb_setup "$work"
+start_game "$work/editor.log" "$inkleap" --edit --data-dir "$work/data"
 sleep 2
 
 shots=0
